@@ -1,0 +1,69 @@
+#include "picturebox.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace orbelle {
+
+PictureBox::PictureBox(const char *objectName, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QLatin1String(objectName));
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::setPicture(const QString &resourcePath, const QString &accessibleName)
+{
+    setAccessibleName(accessibleName);
+    if (resourcePath == m_path)
+        return;
+    m_path = resourcePath;
+    m_rendered = QPixmap();
+    update();
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return {96, 96};
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_path.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_rendered.size() != pixels) {
+        QSvgRenderer renderer(m_path);
+        if (!renderer.isValid())
+            return;
+        QSizeF target = renderer.defaultSize();
+        target.scale(QSizeF(pixels), Qt::KeepAspectRatio);
+        m_rendered = QPixmap(pixels);
+        m_rendered.fill(Qt::transparent);
+        QPainter picture(&m_rendered);
+        picture.setRenderHint(QPainter::Antialiasing);
+        const QPointF origin((pixels.width() - target.width()) / 2,
+                             (pixels.height() - target.height()) / 2);
+        renderer.render(&picture, QRectF(origin, target));
+        picture.end();
+        m_rendered.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_rendered);
+}
+
+QString signPicturePath(int signNumber)
+{
+    static constexpr std::array<const char *, 12> kFiles{
+        "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
+        "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces",
+    };
+    if (signNumber < 1 || signNumber > 12)
+        return {};
+    return QStringLiteral(":/orbelle/pictures/signs/%1.svg")
+        .arg(QLatin1String(kFiles[std::size_t(signNumber - 1)]));
+}
+
+} // namespace orbelle
