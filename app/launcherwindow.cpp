@@ -7,6 +7,7 @@
 #include "shell/linklabel.h"
 #include "shell/platform.h"
 #include "shell/siteaddresses.h"
+#include "shell/windowkeys.h"
 #include "skypanel.h"
 #include "toolcatalog.h"
 
@@ -19,6 +20,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace orbelle {
 
@@ -104,7 +108,30 @@ LauncherWindow::LauncherWindow(Platform &platform, QWidget *parent)
     layout->addWidget(makeBottomStrip());
     setCentralWidget(central);
     makeMenus();
+    orderTabsAsSeen();
+    letEnterPressFocusedButton(this);
     resize(1000, 640);
+}
+
+void LauncherWindow::orderTabsAsSeen()
+{
+    // The button bar row by row, left to right, then Exit. Buttons whose tops
+    // lie within one row's height of each other read as one row.
+    std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
+    constexpr int kRowTwips = 600;
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        const ButtonPlace &pa = kButtonPlaces[a];
+        const ButtonPlace &pb = kButtonPlaces[b];
+        return std::pair(pa.top / kRowTwips, pa.left) < std::pair(pb.top / kRowTwips, pb.left);
+    });
+    QWidget *previous = nullptr;
+    for (int index : order) {
+        QWidget *button = m_optionButtons[std::size_t(index)];
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, findChild<QPushButton *>(QStringLiteral("cmdMdiExit")));
 }
 
 LauncherWindow::~LauncherWindow()
@@ -128,7 +155,7 @@ QWidget *LauncherWindow::makeButtonBar()
         const QByteArray name = "cmdSelectOption_" + QByteArray::number(index);
         QPushButton *button =
             makeButton(name.constData(), QString::fromUtf8(descriptor.caption), container);
-        paintWidget(button, kLightGrey);
+        paintButtonFace(button, kLightGrey);
         const ButtonPlace place = kButtonPlaces[index];
         const int width = descriptor.offeredInLauncher ? px(2490) : px(450);
         button->setGeometry(px(place.left), px(place.top), width, px(495));
@@ -218,7 +245,7 @@ QWidget *LauncherWindow::makeBottomStrip()
     fullBrand->setFixedWidth(px(6975));
 
     QPushButton *exit = makeButton("cmdMdiExit", QStringLiteral("&Exit"), strip);
-    paintWidget(exit, kLightGrey);
+    paintButtonFace(exit, kLightGrey);
     exit->setFixedSize(px(1335), px(495));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 

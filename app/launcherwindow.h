@@ -49,6 +49,7 @@ private:
     QWidget *makeOptionPanel();
     QWidget *makeBottomStrip();
     void makeMenus();
+    void orderTabsAsSeen();
     void centreOptionLabels();
     void setUnderlined(QLabel *label, bool underlined);
 

@@ -9,11 +9,12 @@
 #include "shell/platform.h"
 #include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
+#include "shell/windowkeys.h"
+#include "shell/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ namespace {
 
 ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &formName,
                            const QString &title, const Report &report, QWidget *readingWindow)
-    : QWidget(readingWindow, Qt::Window), m_context(context), m_tool(tool),
+    : QWidget(readingWindow, kOwnedWindow), m_context(context), m_tool(tool),
       m_readingWindow(readingWindow), m_view(new QTextBrowser(this))
 {
     setObjectName(formName);
@@ -73,16 +74,19 @@ ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &for
     layout->addWidget(forum);
     layout->addWidget(coBrand);
     layout->addWidget(fullBrand);
+    letEnterPressFocusedButton(this);
+    letEscapeClose(this);
     resize(720, 640);
 }
 
 void ReportWindow::present()
 {
     setWindowModality(Qt::ApplicationModal);
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - width()) / 2, available.y());
-    }
+    // Resizable, but never opened larger than the screen.
+    const QRect available = availableArea(this);
+    const QMargins frame = frameMarginsOf(this, m_readingWindow);
+    resize(size().boundedTo(available.size().shrunkBy(frame)));
+    placeAtTopCentre(this);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "linklabel.h"
 #include "siteaddresses.h"
+#include "windowkeys.h"
+#include "windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +37,7 @@ QLabel *textLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-AboutWindow::AboutWindow(Platform &platform, QWidget *parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(Platform &platform, QWidget *parent) : QWidget(parent, kOwnedWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(suiteTitle());
@@ -91,12 +93,16 @@ AboutWindow::AboutWindow(Platform &platform, QWidget *parent) : QWidget(parent, 
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     description->setFixedWidth(440);
+    letEnterPressFocusedButton(this);
+    letEscapeClose(this);
 }
 
 AboutWindow *showAboutWindow(QWidget *over, Platform &platform)
 {
     auto *about = new AboutWindow(platform, over ? over->window() : nullptr);
     about->setWindowModality(Qt::ApplicationModal);
+    about->adjustSize();
+    placeCentredOver(about, over ? over->window() : nullptr);
     about->show();
     return about;
 }

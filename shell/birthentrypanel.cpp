@@ -22,7 +22,10 @@ QComboBox *dropDownList(const char *objectName, const QStringList &entries, QWid
     list->setFont(verdana(8.25, true));
     list->addItems(entries);
     list->setCurrentIndex(0);
-    list->setMaxVisibleItems(12);
+    // A scrolling drop-down of about fifteen entries: the style's default
+    // pop-up would stand the 151 years in one column as high as the screen.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(15);
     return list;
 }
 

@@ -32,4 +32,12 @@ void paintWidget(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
+void paintButtonFace(QWidget *button, const QColor &face)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+}
+
 } // namespace orbelle

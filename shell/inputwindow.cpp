@@ -6,6 +6,8 @@
 #include "platform.h"
 #include "updatereminder.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace orbelle {
@@ -18,6 +20,24 @@ InputWindow::InputWindow(ToolContext &context, ToolId tool, const QString &formN
     // Enter in a name box asks for the reading, as the reading button does.
     for (int i = 0; i < m_entry->profile().nameBoxCount; ++i)
         connect(m_entry->nameBox(i), &QLineEdit::returnPressed, this, &InputWindow::requestReading);
+    // ... and so does Enter in a date list whose drop-down is closed.
+    for (QComboBox *list : {m_entry->dayList(), m_entry->monthList(), m_entry->yearList()}) {
+        if (list)
+            list->installEventFilter(this);
+    }
+}
+
+bool InputWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(watched)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            requestReading();
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void InputWindow::onFirstShow()

@@ -34,6 +34,7 @@ protected:
     BirthData birthData() const;
 
     void onFirstShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool validate();

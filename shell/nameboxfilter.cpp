@@ -14,7 +14,10 @@ bool typesACharacter(const QKeyEvent *key)
 {
     if (key->text().isEmpty())
         return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // A key held with Control edits (copy, paste, undo) and types nothing.
+    // Alt and Meta keys that reach the box are not shortcuts (those were taken
+    // before the key arrived here) and would type their character unchecked.
+    if (key->modifiers() & Qt::ControlModifier)
         return false;
     // Tab, Backtab, Escape and Delete carry control characters but move the
     // focus or edit; they are not typed into the box.

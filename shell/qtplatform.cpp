@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,42 +33,58 @@ QString boxTitle(QWidget *parent)
 // The program's file name without extension names the settings.
 const QString kSettingsName = QStringLiteral("orbelle");
 
+// A message box is as wide as its title needs, so the title is never cut short.
+int runMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                  QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, boxTitle(parent), text, buttons, parent);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box.exec();
+}
+
 } // namespace
 
 void QtPlatform::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
 {
-    QMessageBox box(boxIcon(icon), boxTitle(parent), text, QMessageBox::Ok, parent);
-    box.exec();
+    runMessageBox(parent, boxIcon(icon), text, QMessageBox::Ok);
 }
 
 bool QtPlatform::askYesNo(QWidget *parent, MessageIcon icon, const QString &text)
 {
-    QMessageBox box(boxIcon(icon), boxTitle(parent), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
+    return runMessageBox(parent, boxIcon(icon), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+QString QtPlatform::runFileDialog(QWidget *parent, const FileDialogOptions &options,
+                                  QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, options.title, m_lastFolder, options.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    // List only what Open accepts: the extension test is case-sensitive.
+    dialog.setFilter(dialog.filter() | QDir::CaseSensitive);
+    // Qt asks before overwriting unless told not to.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 QString QtPlatform::openFileName(QWidget *parent, const FileDialogOptions &options)
 {
-    QFileDialog dialog(parent, options.title, QString(), options.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
 
 QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &options)
 {
-    QFileDialog dialog(parent, options.title, QString(), options.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    // Qt asks before overwriting unless told not to.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
 void QtPlatform::openUrl(const QUrl &url)

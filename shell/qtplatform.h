@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QFileDialog>
+
 namespace orbelle {
 
 // The real desktop: message boxes, file and printer dialogs, the browser,
@@ -18,6 +20,13 @@ public:
     QDate today() const override;
     QVariant setting(const QString &group, const QString &key) const override;
     void setSetting(const QString &group, const QString &key, const QVariant &value) override;
+
+private:
+    QString runFileDialog(QWidget *parent, const FileDialogOptions &options,
+                          QFileDialog::AcceptMode mode);
+
+    // Open and Save start where the user last went, for the whole run.
+    QString m_lastFolder;
 };
 
 } // namespace orbelle

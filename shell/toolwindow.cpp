@@ -2,20 +2,22 @@
 
 #include "launcherpanel.h"
 #include "toolwindowregistry.h"
+#include "windowkeys.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace orbelle {
 
 ToolWindow::ToolWindow(ToolContext &context, const QString &formName, const QString &title,
                        QWidget *parent)
-    : QMainWindow(parent ? parent : context.owner, Qt::Window), m_context(context)
+    : QMainWindow(parent ? parent : context.owner, kOwnedWindow), m_context(context)
 {
     setObjectName(formName);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
+    letEnterPressFocusedButton(this);
 }
 
 void ToolWindow::present()
@@ -23,22 +25,17 @@ void ToolWindow::present()
     if (!m_shownOnce) {
         m_shownOnce = true;
         onFirstShow();
-        placeTopCentre();
+        fitToScreen();
+        placeAtTopCentre(this);
     }
     show();
     raise();
     activateWindow();
 }
 
-void ToolWindow::placeTopCentre()
+void ToolWindow::fitToScreen()
 {
-    adjustSize();
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const int frameWidth = frameGeometry().width();
-    move(available.x() + (available.width() - frameWidth) / 2, available.y());
+    fixToNaturalSize(this, availableArea(this), frameMarginsOf(this, m_context.owner));
 }
 
 QMenu *ToolWindow::addFileMenu()

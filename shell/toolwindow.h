@@ -23,6 +23,10 @@ public:
     // Places the window and shows it; the first call also runs onFirstShow().
     void present();
 
+    // Input and reading windows keep their natural size, fixed as a dialog's;
+    // on a screen too small for it their content scrolls.
+    void fitToScreen();
+
 protected:
     ToolContext &context() const { return m_context; }
     Platform &platform() const { return m_context.platform; }
@@ -40,8 +44,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void placeTopCentre();
-
     ToolContext &m_context;
     bool m_shownOnce = false;
 };

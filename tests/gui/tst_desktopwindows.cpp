@@ -1,0 +1,345 @@
+// How the tool windows behave on a desktop: above the launcher, placed by
+// their frame, within a small screen, and complete by keyboard. The screen is
+// a 1024x768 one with window frames (see main() below).
+#include "app/launcherwindow.h"
+#include "core/scramble.h"
+#include "support/fakeplatform.h"
+#include "support/guitest.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+const QString kInput = QStringLiteral("frmHealthAstrologyMain");
+const QString kReading = QStringLiteral("frmHealthAstrologyDisplay");
+const QString kReport = QStringLiteral("frmHealthAstrologySave");
+const QString kReminderKey = QStringLiteral("Settings/") + ScrambleText("Duration");
+
+RecordedMessage info(const QString &text)
+{
+    return {QStringLiteral("message"), MessageIcon::Information, text};
+}
+
+QRect available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+} // namespace
+
+class TstDesktopWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void toolWindowsStayAboveTheLauncher_data();
+    void toolWindowsStayAboveTheLauncher();
+    void frameStandsAtTheTopAfterAQuestion();
+    void everyWindowFitsASmallScreen_data();
+    void everyWindowFitsASmallScreen();
+    void inputAndReadingWindowsKeepTheirSize();
+    void escapeClosesTheReportAndAbout();
+    void enterPressesTheFocusedButton();
+    void enterInADateListAsksForTheReading();
+    void altAndMetaCannotTypePastTheFilter();
+    void launcherTabsRowByRow();
+    void yearListScrolls();
+
+private:
+    QWidget *open(int optionButton, const QString &form)
+    {
+        QTest::mouseClick(m_launcher->findChild<QPushButton *>(
+                              QStringLiteral("cmdSelectOption_%1").arg(optionButton)),
+                          Qt::LeftButton);
+        settle();
+        return visibleWindow(form);
+    }
+    QWidget *healthReading()
+    {
+        QWidget *input = open(4, kInput);
+        if (!input || !enterBirth(input, "ann", "2", "April", "1990"))
+            return nullptr;
+        QTest::mouseClick(input->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
+        return visibleWindow(kReading);
+    }
+    QWidget *healthReport()
+    {
+        QWidget *reading = healthReading();
+        if (!reading)
+            return nullptr;
+        QTest::mouseClick(reading->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        return visibleWindow(kReport);
+    }
+    QWidget *windowNamed(const QString &form)
+    {
+        if (form == kInput)
+            return open(4, kInput);
+        if (form == kReading)
+            return healthReading();
+        if (form == kReport)
+            return healthReport();
+        if (form == QLatin1String("frmZodiacHealingSignMain"))
+            return open(6, form);
+        if (form == QLatin1String("frmZodiacHealingSignDisplay")) {
+            QWidget *input = open(6, QStringLiteral("frmZodiacHealingSignMain"));
+            if (!input || !enterBirth(input, "ann", "10", "May", "1975"))
+                return nullptr;
+            QTest::mouseClick(input->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
+            return visibleWindow(form);
+        }
+        return nullptr;
+    }
+
+    FakePlatform m_platform;
+    std::unique_ptr<LauncherWindow> m_launcher;
+};
+
+void TstDesktopWindows::init()
+{
+    // The reminder asked a day ago, so it stays quiet.
+    m_platform.settings.insert(kReminderKey, ScrambleText("2026-12-09"));
+    m_launcher = std::make_unique<LauncherWindow>(m_platform);
+    m_launcher->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+}
+
+void TstDesktopWindows::cleanup()
+{
+    m_launcher.reset();
+    settle();
+    QCOMPARE(leftoverWindows(), QStringList());
+    m_platform.verify();
+    m_platform.reset();
+}
+
+void TstDesktopWindows::toolWindowsStayAboveTheLauncher_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("above");
+    QTest::newRow("Health input") << kInput << "frmMDI";
+    QTest::newRow("Health reading") << kReading << "frmMDI";
+    QTest::newRow("report over its reading") << kReport << kReading;
+    QTest::newRow("planet-sign input") << "frmZodiacHealingSignMain"
+                                       << "frmMDI";
+    QTest::newRow("planet-sign reading") << "frmZodiacHealingSignDisplay"
+                                         << "frmMDI";
+}
+
+void TstDesktopWindows::toolWindowsStayAboveTheLauncher()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, above);
+    QWidget *window = windowNamed(form);
+    QVERIFY(window);
+    QVERIFY(window->windowHandle());
+    QWidget *owner = above == QLatin1String("frmMDI") ? m_launcher.get() : visibleWindow(above);
+    QVERIFY(owner);
+    QCOMPARE(window->windowHandle()->transientParent(), owner->windowHandle());
+    // X11 writes WM_TRANSIENT_FOR, which keeps the window above its owner,
+    // for dialog-type windows only.
+    QCOMPARE(window->windowHandle()->type(), Qt::Dialog);
+}
+
+void TstDesktopWindows::frameStandsAtTheTopAfterAQuestion()
+{
+    // The reminder is due: its question runs before the window shows.
+    m_platform.settings.insert(kReminderKey, ScrambleText("2026-11-01"));
+    m_platform.yesNoAnswers.enqueue(false);
+    QWidget *input = open(4, kInput);
+    QVERIFY(input);
+    QCOMPARE(m_platform.takeMessage().kind, QStringLiteral("question"));
+    QVERIFY(QTest::qWaitForWindowExposed(input));
+    const QRect frame = input->frameGeometry();
+    QCOMPARE(frame.top(), available().top());
+    QVERIFY2(qAbs(frame.center().x() - available().center().x()) <= 1,
+             qPrintable(QStringLiteral("frame %1..%2").arg(frame.left()).arg(frame.right())));
+    // The About window opens centred over the window that opened it.
+    input->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    QCOMPARE(about->windowHandle()->transientParent(), input->windowHandle());
+    QCOMPARE(about->windowHandle()->type(), Qt::Dialog);
+    QVERIFY(qAbs(about->frameGeometry().center().x() - frame.center().x()) <= 1);
+    QVERIFY(about->frameGeometry().top() >= available().top());
+    about->close();
+}
+
+void TstDesktopWindows::everyWindowFitsASmallScreen_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form :
+         {"frmHealthAstrologyMain", "frmHealthAstrologyDisplay", "frmHealthAstrologySave",
+          "frmZodiacHealingSignMain", "frmZodiacHealingSignDisplay"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void TstDesktopWindows::everyWindowFitsASmallScreen()
+{
+    QFETCH(QString, form);
+    QWidget *window = windowNamed(form);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY2(available().contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())));
+}
+
+void TstDesktopWindows::inputAndReadingWindowsKeepTheirSize()
+{
+    QWidget *reading = healthReading();
+    QVERIFY(reading);
+    QWidget *input = loadedWindow(kInput);
+    for (QWidget *window : {input, reading})
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    // The Health reading is taller than this screen: it scrolls rather than
+    // crushing its rows, and every control can be scrolled to.
+    auto *scroll = reading->findChild<QScrollArea *>(QStringLiteral("scrollWindowContent"));
+    QVERIFY(scroll);
+    QVERIFY(QTest::qWaitForWindowExposed(reading));
+    settle();
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QWidget *exit = reading->findChild<QPushButton *>("cmdExit");
+    QVERIFY(exit);
+    scroll->ensureWidgetVisible(exit);
+    const QRect shown(exit->mapTo(scroll->viewport(), QPoint(0, 0)), exit->size());
+    QVERIFY(scroll->viewport()->rect().contains(shown));
+    // The report stays resizable.
+    QWidget *report =
+        (QTest::mouseClick(reading->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton),
+         visibleWindow(kReport));
+    QVERIFY(report);
+    QVERIFY(report->minimumSize() != report->maximumSize());
+}
+
+void TstDesktopWindows::escapeClosesTheReportAndAbout()
+{
+    QWidget *report = healthReport();
+    QVERIFY(report);
+    QTest::keyClick(report->findChild<QWidget *>("RTB"), Qt::Key_Escape);
+    settle();
+    QVERIFY(!visibleWindow(kReport));
+    QVERIFY(visibleWindow(kReading));
+
+    m_launcher->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    settle();
+    QVERIFY(!visibleWindow(QStringLiteral("frmAbout")));
+}
+
+void TstDesktopWindows::enterPressesTheFocusedButton()
+{
+    auto *health = m_launcher->findChild<QPushButton *>("cmdSelectOption_4");
+    health->setFocus();
+    QTest::keyClick(health, Qt::Key_Return);
+    settle();
+    QWidget *input = visibleWindow(kInput);
+    QVERIFY(input);
+
+    auto *next = input->findChild<QPushButton *>("cmdNext");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(m_platform.takeMessage(), info("Please Enter Your Name"));
+
+    auto *exit = input->findChild<QPushButton *>("cmdExit");
+    QVERIFY(exit);
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
+    settle();
+    QVERIFY(!loadedWindow(kInput));
+}
+
+void TstDesktopWindows::enterInADateListAsksForTheReading()
+{
+    QWidget *input = open(4, kInput);
+    QVERIFY(enterBirth(input, "ann", "2", "April", "1990"));
+    auto *year = input->findChild<QComboBox *>("cboYear");
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_Return);
+    QVERIFY(visibleWindow(kReading));
+}
+
+void TstDesktopWindows::altAndMetaCannotTypePastTheFilter()
+{
+    QWidget *input = open(4, kInput);
+    auto *name = input->findChild<QLineEdit *>("txtName");
+    name->setFocus();
+    QTest::keyClicks(name, "ab");
+    QTest::keyClick(name, '3', Qt::AltModifier);
+    QTest::keyClick(name, 'j', Qt::AltModifier);
+    QTest::keyClick(name, '-', Qt::AltModifier);
+    QTest::keyClick(name, '7', Qt::MetaModifier);
+    QTest::keyClick(name, '.', Qt::AltModifier | Qt::MetaModifier);
+    QCOMPARE(name->text(), QStringLiteral("ABJ"));
+    for (int refused = 0; refused < 4; ++refused)
+        QCOMPARE(m_platform.takeMessage(), info("Please Enter only Letters"));
+}
+
+void TstDesktopWindows::launcherTabsRowByRow()
+{
+    auto *first = m_launcher->findChild<QPushButton *>("cmdSelectOption_4");
+    first->setFocus();
+    QStringList order{first->objectName()};
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"cmdSelectOption_4", "cmdSelectOption_2", "cmdSelectOption_7",
+                                 "cmdSelectOption_3", "cmdSelectOption_6", "cmdMdiExit"}));
+}
+
+void TstDesktopWindows::yearListScrolls()
+{
+    QWidget *input = open(4, kInput);
+    auto *year = input->findChild<QComboBox *>("cboYear");
+    year->showPopup();
+    QWidget *popup = year->view()->window();
+    QVERIFY(popup->isVisible());
+    const int rows = popup->height() / year->view()->sizeHintForRow(0);
+    QVERIFY2(rows >= 10 && rows <= 17, qPrintable(QString::number(rows)));
+    year->hidePopup();
+}
+
+// A 1024x768 screen whose windows have frames, as a small laptop shows them.
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": true,
+                   "screens": [{"name": "small", "x": 0, "y": 0, "width": 1024,
+                                "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TstDesktopWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopwindows.moc"
