@@ -49,8 +49,8 @@ private slots:
 };
 
 // The windows show the people as famous for the sign, so each birthday must fall in it by
-// the suite's own rule, and not just barely: a day either side must still be the same sign,
-// since other boundary tables shift the edges by a day or two.
+// the suite's own rule, and not just barely: two days either side must still be the same
+// sign, since other boundary tables shift the edges by a day or two.
 void TstSignProfile::peopleAreBornWellInsideTheirSign()
 {
     QFETCH(SunSign, sign);
@@ -64,7 +64,8 @@ void TstSignProfile::peopleAreBornWellInsideTheirSign()
         QVERIFY2(!name.contains(u','), qPrintable(name)); // the line is comma-separated
         const QDate born(person.year, person.month, person.day);
         QVERIFY2(born.isValid(), qPrintable(describe(person)));
-        for (const QDate day : {born.addDays(-1), born, born.addDays(1)}) {
+        for (int shift = -2; shift <= 2; ++shift) {
+            const QDate day = born.addDays(shift);
             QVERIFY2(sunSignOf(day.month(), day.day()) == sign,
                      qPrintable(describe(person) + " near " + day.toString(Qt::ISODate)));
         }
@@ -102,7 +103,7 @@ void TstSignProfile::personalitiesLineAsShown_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("Aries") << SunSign::Aries
-                           << QStringLiteral("Leonardo da Vinci, Vincent van Gogh, Charlie "
+                           << QStringLiteral("Thomas Jefferson, Vincent van Gogh, Charlie "
                                              "Chaplin, Maya Angelou, Aretha Franklin, Jackie Chan");
     // An accented name must reach the window as one character, not as two UTF-8 bytes.
     QTest::newRow("Taurus") << SunSign::Taurus

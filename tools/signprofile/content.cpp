@@ -19,18 +19,21 @@ struct SignProfile {
     const char *negativeTraits;
 };
 
-// People are listed by year of birth. Nobody here was born within a day or two of a sign's
-// edge, so the sign holds whichever of the usual boundary tables a reader trusts.
+// People are listed by year of birth. Nobody here was born within a day of a sign's edge in
+// any of the usual boundary tables, so the sign holds whichever one a reader trusts. Dates are
+// Gregorian (New Style for Tchaikovsky, Tolstoy, Tesla and Dostoevsky); Michelangelo's is the
+// Julian date he is known by, which lies in Pisces in either calendar. People born under the
+// Julian calendar whose Gregorian birthday falls in another sign are left out.
 constexpr std::array<SignProfile, 12> kSignProfiles{{
     {SunSign::Aries,
-     {{{"Leonardo da Vinci", 1452, 4, 15},
+     {{{"Thomas Jefferson", 1743, 4, 13},
        {"Vincent van Gogh", 1853, 3, 30},
        {"Charlie Chaplin", 1889, 4, 16},
        {"Maya Angelou", 1928, 4, 4},
        {"Aretha Franklin", 1942, 3, 25},
        {"Jackie Chan", 1954, 4, 7}}},
      R"(You may be pioneers in your fields, the first to try the untried path while others )"
-     R"(are still reading the map. You meet a blank page, an empty plot of land or a stalled )"
+     R"(are still reading the map. You see a blank page, an empty plot of land or a stalled )"
      R"(project as an invitation, and your enthusiasm has a way of pulling people along )"
      R"(behind you. You decide quickly and act on your decisions, so things actually get )"
      R"(started when you are in the room. You are honest to the point of bluntness, which )"
@@ -176,9 +179,9 @@ constexpr std::array<SignProfile, 12> kSignProfiles{{
      R"(deeply, and you may avoid a necessary argument until it grows far bigger than it )"
      R"(needed to be.)"},
     {SunSign::Scorpio,
-     {{{"Claude Monet", 1840, 11, 14},
+     {{{"Fyodor Dostoevsky", 1821, 11, 11},
+       {"Claude Monet", 1840, 11, 14},
        {"Marie Curie", 1867, 11, 7},
-       {"Pablo Picasso", 1881, 10, 25},
        {"Bill Gates", 1955, 10, 28},
        {"Diego Maradona", 1960, 10, 30},
        {"Leonardo DiCaprio", 1974, 11, 11}}},
@@ -239,10 +242,10 @@ constexpr std::array<SignProfile, 12> kSignProfiles{{
      R"(weakness or ask for help, and you may carry burdens in silence until they wear you )"
      R"(down. Making room for rest and play would make you stronger, not weaker.)"},
     {SunSign::Aquarius,
-     {{{"Galileo Galilei", 1564, 2, 15},
-       {"Wolfgang Amadeus Mozart", 1756, 1, 27},
+     {{{"Wolfgang Amadeus Mozart", 1756, 1, 27},
        {"Charles Darwin", 1809, 2, 12},
        {"Charles Dickens", 1812, 2, 7},
+       {"Thomas Edison", 1847, 2, 11},
        {"Bob Marley", 1945, 2, 6},
        {"Oprah Winfrey", 1954, 1, 29}}},
      R"(You see the world not only as it is but as it could be, and you are not afraid to )"
