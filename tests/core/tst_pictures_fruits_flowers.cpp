@@ -40,6 +40,28 @@ const Picture fruitPictures[] = {
     {"pear.svg", "Pear", square},
 };
 
+// Flowers by picture number, then the reading window's decorative pictures
+// and its link picture; the vine runs along a strip, so it has its own shape.
+const Picture flowerPictures[] = {
+    {"01-carnation.svg", "Carnation", square},
+    {"02-chrysanthemum.svg", "Chrysanthemum", square},
+    {"03-daffodil.svg", "Daffodil", square},
+    {"04-larkspur.svg", "Larkspur", square},
+    {"05-lily-of-the-valley.svg", "Lily of the Valley", square},
+    {"06-narcissus.svg", "Narcissus", square},
+    {"07-orchid.svg", "Orchid", square},
+    {"08-pansy.svg", "Pansy", square},
+    {"09-poppy.svg", "Poppy", square},
+    {"10-rose.svg", "Rose", square},
+    {"11-sunflower.svg", "Sunflower", square},
+    {"12-sweet-pea.svg", "Sweet Pea", square},
+    {"decor-1.svg", nullptr, square},
+    {"decor-2.svg", nullptr, QRectF(0, 0, 240, 60)},
+    {"decor-3.svg", nullptr, square},
+    {"decor-4.svg", nullptr, square},
+    {"visit.svg", nullptr, square},
+};
+
 const QSet<QString> allowedElements = {
     "svg", "title", "g", "path", "circle", "ellipse", "rect", "line", "polyline", "polygon",
 };
@@ -137,6 +159,7 @@ void TstPicturesFruitsFlowers::picture_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QRectF>("viewBox");
     addRows(fruitDir, std::begin(fruitPictures), std::end(fruitPictures));
+    addRows(flowerDir, std::begin(flowerPictures), std::end(flowerPictures));
 }
 
 void TstPicturesFruitsFlowers::picture()
@@ -170,6 +193,12 @@ void TstPicturesFruitsFlowers::noStrayFiles_data()
         fruits << QString::fromLatin1(p.path);
     fruits.sort();
     QTest::newRow("fruits") << fruitDir << fruits;
+
+    QStringList flowers;
+    for (const Picture &p : flowerPictures)
+        flowers << QString::fromLatin1(p.path);
+    flowers.sort();
+    QTest::newRow("flowers") << flowerDir << flowers;
 }
 
 // A misspelt file name would leave a window's box empty while the right name
