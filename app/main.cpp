@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "launcherwindow.h"
+#include "shell/focusstyle.h"
 #include "shell/qtplatform.h"
 #include "shell/updatereminder.h"
 #include "singlecopy.h"
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new orbelle::FocusStyle);
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillory.Orbelle"));
     // One small picture: decoding a large one costs more at start-up than the

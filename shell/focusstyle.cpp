@@ -1,0 +1,40 @@
+#include "focusstyle.h"
+
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace orbelle {
+
+namespace {
+
+// A ring that shows on light and dark backgrounds alike.
+void drawFocusRing(QPainter *painter, const QRect &rect)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(0x00, 0x78, 0xD7), 2));
+    painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawRect(rect.adjusted(3, 3, -4, -4));
+    painter->restore();
+}
+
+} // namespace
+
+FocusStyle::FocusStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void FocusStyle::drawControl(ControlElement element, const QStyleOption *option,
+                             QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus))
+        return;
+    if (element == CE_PushButtonBevel ||
+        (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea *>(widget)))
+        drawFocusRing(painter, option->rect);
+}
+
+} // namespace orbelle
