@@ -13,7 +13,6 @@
 #include "shell/toolwindowregistry.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -47,7 +46,7 @@ FlowerInputWindow::FlowerInputWindow(ToolContext &context)
 
     QGroupBox *details =
         makeFrame("Frame1", QStringLiteral("Enter Your Personal Details"), style::kPetal, central);
-    paintWidget(details, style::kBed, style::kProse);
+    paintWidget(details, style::kBed, style::kPetal);
     details->setAutoFillBackground(true);
     entry()->setParent(details);
     auto *detailsLayout = new QVBoxLayout(details);
@@ -64,9 +63,9 @@ FlowerInputWindow::FlowerInputWindow(ToolContext &context)
 
     const ToolBanners banners = makeToolBanners(platform(), central, style::kSun, style::kLeaf);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(proceed);
-    buttons->addWidget(open);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(proceed, 0, Qt::AlignHCenter);
+    buttons->addWidget(open, 0, Qt::AlignHCenter);
 
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(18, 14, 18, 12);

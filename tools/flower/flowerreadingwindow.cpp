@@ -167,6 +167,8 @@ FlowerReadingWindow::FlowerReadingWindow(ToolContext &context, QWidget *inputWin
     layout->addWidget(banners.forum);
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
+    // Every prose label is sized for the longest text, so the window keeps one size.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuPrint"), QStringLiteral("Print")),
