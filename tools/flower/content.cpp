@@ -253,7 +253,7 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "becomes hard. You may be indecisive and let others make your choices for you. At times you "
      "are unrealistic or careless with practical matters, and your wish to help can leave you open "
      "to being used. You can also slip into self-pity when things go wrong."
-     " You may also find it hard to set limits, saying yes when you would rather say no."},
+     " Setting limits is hard for you, so you often say yes when you would rather say no."},
 }};
 
 // The picture numbers of the rows above point into this list.

@@ -38,10 +38,10 @@ struct Decoration {
     QSize size;
 };
 const Decoration kDecorations[] = {
-    {"Picture1", "decor-1", "A small bouquet", {92, 92}},
-    {"Picture2", "decor-2", "A trailing vine", {92, 92}},
-    {"Picture3", "decor-3", "A seed packet", {56, 56}},
-    {"Picture5", "decor-4", "A watering can", {56, 56}},
+    {"Picture1", "decor-1", "A small bouquet of flowers", {84, 84}},
+    {"Picture2", "decor-2", "A trailing flowering vine", {200, 50}},
+    {"Picture3", "decor-3", "A packet of flower seeds", {56, 56}},
+    {"Picture5", "decor-4", "A watering can sprinkling water", {56, 56}},
 };
 
 QString flowerAsset(const char *file)
@@ -168,7 +168,7 @@ FlowerReadingWindow::FlowerReadingWindow(ToolContext &context, QWidget *inputWin
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
     // Every prose label is sized for the longest text, so the window keeps one size.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    central->setFixedSize(central->sizeHint());
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuPrint"), QStringLiteral("Print")),
@@ -184,14 +184,10 @@ QWidget *FlowerReadingWindow::makeFlowerPanel(QWidget *parent)
     QFrame *panel = bed(parent);
     m_flower = new PictureBox("picFlower", panel);
     m_flower->setFixedSize(kFlowerSide, kFlowerSide);
-    auto *corners = new QHBoxLayout;
-    corners->addWidget(decoration("Picture1", panel));
-    corners->addStretch();
-    corners->addWidget(decoration("Picture2", panel));
     auto *layout = new QVBoxLayout(panel);
     layout->addWidget(m_flower, 0, Qt::AlignHCenter);
-    layout->addLayout(corners);
     layout->addStretch();
+    layout->addWidget(decoration("Picture2", panel), 0, Qt::AlignHCenter);
     return panel;
 }
 
@@ -216,9 +212,10 @@ QWidget *FlowerReadingWindow::makeProfilePanel(QWidget *parent)
     grid->addWidget(m_sign, 0, 1);
     grid->addWidget(caption("Label2", "Lucky Flower", panel), 1, 0);
     grid->addWidget(m_flowers, 1, 1);
-    grid->addWidget(caption("Label3", "Lucky Plants", panel), 2, 0, Qt::AlignTop);
+    grid->addWidget(caption("Label3", "Lucky Plants", panel), 2, 0);
     grid->addWidget(m_plants, 2, 1);
-    grid->addWidget(m_story, 3, 0, 1, 2);
+    grid->addWidget(decoration("Picture1", panel), 0, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_story, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
     return panel;
