@@ -1,6 +1,8 @@
 #include "toolcatalog.h"
 
 #include "shell/siteaddresses.h"
+#include "tools/flower/flowertool.h"
+#include "tools/flower/report.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
@@ -15,6 +17,13 @@ namespace {
 HeadlessReading readHealth(const BirthInput &in)
 {
     return {health::healthReport(health::healthReadingFor(sunSignOf(in.month, in.day)),
+                                 birthDataOf(in), siteAddress()),
+            QString()};
+}
+
+HeadlessReading readFlower(const BirthInput &in)
+{
+    return {flower::flowerReport(flower::flowerReadingFor(sunSignOf(in.month, in.day)),
                                  birthDataOf(in), siteAddress()),
             QString()};
 }
@@ -38,7 +47,7 @@ HeadlessReading readHealingSign(const BirthInput &in)
 // Indexed by ToolId, in launcher order.
 constexpr std::array<ToolEntry, 8> kTools{{
     {nullptr, nullptr},                                    // Financial
-    {nullptr, nullptr},                                    // Flower
+    {&flower::openFlowerTool, &readFlower},                // Flower
     {nullptr, nullptr},                                    // Food
     {nullptr, nullptr},                                    // Fruit
     {&health::openHealthTool, &readHealth},                // Health

@@ -53,6 +53,9 @@ private slots:
     void refusedReadingSavesNothing();
     void fileErrors_data();
     void fileErrors();
+    void flowerReportSavedAndOpened();
+    void flowerRefusals_data();
+    void flowerRefusals();
 
 private:
     Run run(const QStringList &arguments) const;
@@ -285,6 +288,81 @@ void TstCommandLine::fileErrors()
     QVERIFY(!result.err.trimmed().isEmpty());
     QVERIFY2(result.err.startsWith(message), result.err.constData());
     QVERIFY(!QFile::exists(inWork(QStringLiteral("nowhere"))));
+}
+
+void TstCommandLine::flowerReportSavedAndOpened()
+{
+    const QString path = inWork(QStringLiteral("maryann.flo"));
+    const QStringList read{QStringLiteral("read"),   QStringLiteral("flower"),
+                           QStringLiteral("--name"), QStringLiteral("mary ann"),
+                           QStringLiteral("--born"), QStringLiteral("1980-03-05")};
+    const Run save = run(read + QStringList{QStringLiteral("--save"), path});
+    QVERIFY2(save.finished, save.err.constData());
+    QCOMPARE(save.status, 0);
+    QCOMPARE(save.err, QByteArray());
+    QVERIFY(save.out.startsWith(kSite + "\nName :- MARY ANN\n\nDate Of Birth :- March/5/1980\n\n"
+                                        "Sun Sign :- Pisces\n\nPositive Traits :- You "));
+    QVERIFY(save.out.contains("\n\nLucky Flower :- Jonquil, Daffodils\n\n"));
+    QVERIFY(save.out.endsWith("\n\n" + kSite));
+    QVERIFY(!save.out.contains('\r'));
+    // "MARY ANN", 5, "March", 1980, shifted by 23, in CR LF lines.
+    QCOMPARE(readAll(path), QByteArray("dXip7Xee\r\nL\r\ndx\x89z\x7f\r\nHPOG\r\n"));
+
+    const Run open = run({QStringLiteral("open"), path});
+    QVERIFY2(open.finished, open.err.constData());
+    QCOMPARE(open.status, 0);
+    QCOMPARE(open.out, save.out);
+
+    const Run html =
+        run({QStringLiteral("open"), path, QStringLiteral("--format"), QStringLiteral("html")});
+    QCOMPARE(html.status, 0);
+    QVERIFY(html.out.contains("#ff0000"));
+
+    for (const char *name : {"READING.FLO", "reading.txt"}) {
+        const QString other = inWork(QLatin1String(name));
+        QVERIFY(QFile::copy(path, other));
+        const Run refused = run({QStringLiteral("open"), other});
+        QVERIFY(refused.finished);
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.out, QByteArray());
+        QCOMPARE(refused.err, QByteArray("Please Check The File.\n"));
+    }
+}
+
+void TstCommandLine::flowerRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("born");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("empty name") << ""
+                                << "1980-03-05" << QByteArray("Please Enter  Your Name !\n");
+    QTest::newRow("digit in the name") << "ann3"
+                                       << "1980-03-05" << QByteArray("Please Enter only Letters\n");
+    QTest::newRow("31 April") << "ann"
+                              << "1980-04-31"
+                              << QByteArray("Please Enter Correct Date Or Month !\n");
+    QTest::newRow("29 February 2001")
+        << "ann"
+        << "2001-02-29" << QByteArray("Please Enter Correct Date Or Month!\n");
+    QTest::newRow("after the year list")
+        << "ann"
+        << "2051-01-01" << QByteArray("The year of birth must lie between 1900 and 2050.\n");
+}
+
+void TstCommandLine::flowerRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, born);
+    QFETCH(QByteArray, message);
+    const QString path = inWork(QStringLiteral("refused.flo"));
+    const Run refused =
+        run({QStringLiteral("read"), QStringLiteral("flower"), QStringLiteral("--name"), name,
+             QStringLiteral("--born"), born, QStringLiteral("--save"), path});
+    QVERIFY(refused.finished);
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err, message);
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)
