@@ -165,7 +165,9 @@ void TstCommandLine::saveThenOpen()
     QVERIFY(refused.finished);
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.out, QByteArray());
-    QCOMPARE(refused.err, QByteArray("Please Check The File.\n"));
+    QCOMPARE(refused.err, QByteArray("Please Check The File.\n"
+                                     "Saved readings end in .hel, .zoy, .flo or .zod, in lower "
+                                     "case.\n"));
 }
 
 void TstCommandLine::outcomes_data()
