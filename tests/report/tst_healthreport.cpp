@@ -1,6 +1,9 @@
 #include "report/reportdocument.h"
 #include "tools/health/report.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,6 +46,13 @@ QList<QPair<QString, QString>> anchors(const QTextDocument &document)
     return found;
 }
 
+// A PDF without the moment it was made, the one part that differs between runs.
+QByteArray timeless(QByteArray pdf)
+{
+    static const QRegularExpression creationDate(QStringLiteral(R"(/CreationDate \(D:[^)]*\))"));
+    return QString::fromLatin1(pdf).replace(creationDate, QString()).toLatin1();
+}
+
 } // namespace
 
 class TstHealthReport : public QObject
@@ -59,6 +69,7 @@ private slots:
     void aPersonsNameNeverBecomesALink();
     void textStaysText();
     void exportsTheSameDocument();
+    void pdfPagesAreThoseOfPrint();
 };
 
 void TstHealthReport::beginsWithTheMakerNameAndDate()
@@ -215,6 +226,28 @@ void TstHealthReport::exportsTheSameDocument()
     const QByteArray pdf = reportPdf(*document);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.size() > 1000);
+}
+
+// The PDF is painted page by page from a document laid out once for the page;
+// every page must come out as QTextDocument::print makes it, byte for byte.
+void TstHealthReport::pdfPagesAreThoseOfPrint()
+{
+    const Report report = johnReport();
+    const auto document = buildReportDocument(report);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Orbelle"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        document->print(&writer);
+    }
+    const QByteArray printed = timeless(buffer.data());
+    // More than one page, so the page breaks and numbers are compared too.
+    QVERIFY(printed.count("/Type /Page\n") > 1);
+    QCOMPARE(timeless(reportPdf(*document)), printed);
+    QCOMPARE(timeless(reportPdf(report)), printed);
 }
 
 QTEST_MAIN(TstHealthReport)
