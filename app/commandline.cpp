@@ -3,17 +3,19 @@
 #include "core/datecheck.h"
 #include "core/inputprofile.h"
 #include "core/namefilter.h"
+#include "core/safefile.h"
 #include "core/savedreadingfile.h"
 #include "report/reportdocument.h"
 #include "toolcatalog.h"
 
 #include <QCommandLineParser>
-#include <QFile>
+#include <QFileDevice>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
 
 #include <cstring>
+#include <memory>
 
 namespace orbelle {
 
@@ -48,6 +50,22 @@ Outcome fileFailed(const QString &message)
     return {kFileFailed, message};
 }
 
+// The system's message on the first line, the reason on the next.
+Outcome fileRefused(const QString &reason)
+{
+    return fileFailed(QString::fromLatin1(kCheckTheFileMessage) + QLatin1Char('\n') + reason);
+}
+
+Outcome notSaved(const QString &reason)
+{
+    return fileFailed(QStringLiteral("The reading was not saved.\n") + reason);
+}
+
+Outcome notWritten(const QString &where, const QString &reason)
+{
+    return fileFailed(QStringLiteral("The output was not written.\n%1: %2").arg(where, reason));
+}
+
 std::optional<Format> formatNamed(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String("text"))
@@ -76,30 +94,72 @@ std::optional<BirthInput> parseBorn(const QString &text)
     return input;
 }
 
-Outcome writeOutput(const QByteArray &bytes, const QString &path, QIODevice &out)
+// Standard output is written and flushed here, so a full disk or a closed pipe
+// shows as an error instead of an output that silently ends early.
+bool writeStandardOutput(const QByteArray &bytes, QIODevice &out, QString *error)
 {
-    if (path.isEmpty()) {
-        if (out.write(bytes) != bytes.size())
-            return fileFailed(QStringLiteral("Could not write the output."));
+    auto *file = qobject_cast<QFileDevice *>(&out);
+    if (out.write(bytes) != bytes.size() || (file && !file->flush())) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The saved reading and the output are both staged in full before either
+// replaces anything, so a failure leaves no file half written; the message
+// says which one failed.
+Outcome deliver(const QByteArray &output, const QByteArray &saved, const Request &request,
+                QIODevice &out)
+{
+    std::unique_ptr<StagedFile> savedFile;
+    if (!request.savePath.isEmpty()) {
+        savedFile = std::make_unique<StagedFile>(request.savePath);
+        if (!savedFile->stage(saved))
+            return notSaved(savedFile->errorString());
+    }
+    const QString nothingSaved =
+        savedFile ? QStringLiteral("\nThe reading was not saved either.") : QString();
+    if (request.outputPath.isEmpty()) {
+        QString error;
+        if (!writeStandardOutput(output, out, &error)) {
+            if (savedFile)
+                savedFile->cancel();
+            return notWritten(QStringLiteral("standard output"), error + nothingSaved);
+        }
+        if (savedFile && !savedFile->commit())
+            return notSaved(savedFile->errorString());
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return fileFailed(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+    StagedFile outputFile(request.outputPath);
+    if (!outputFile.stage(output)) {
+        if (savedFile)
+            savedFile->cancel();
+        return notWritten(request.outputPath, outputFile.errorString() + nothingSaved);
+    }
+    if (savedFile && !savedFile->commit()) {
+        outputFile.cancel();
+        return fileFailed(QStringLiteral("The reading was not saved.\n%1\nThe output was not "
+                                         "written either.")
+                              .arg(savedFile->errorString()));
+    }
+    if (!outputFile.commit()) {
+        const QString saved =
+            savedFile ? QStringLiteral("\nThe reading was saved to %1.").arg(request.savePath)
+                      : QString();
+        return notWritten(request.outputPath, outputFile.errorString() + saved);
+    }
     return {};
 }
 
 QByteArray renderReport(const Report &report, Format format)
 {
+    // The PDF is made from a document of its own, laid out once for the page.
+    if (format == Format::Pdf)
+        return reportPdf(report);
     const std::unique_ptr<QTextDocument> document = buildReportDocument(report);
-    switch (format) {
-    case Format::Html:
+    if (format == Format::Html)
         return reportHtml(*document).toUtf8();
-    case Format::Pdf:
-        return reportPdf(*document);
-    case Format::Text:
-        break;
-    }
     return reportPlainText(*document).toUtf8();
 }
 
@@ -116,15 +176,14 @@ Outcome makeReading(const Request &request, QIODevice &out)
             return refused(QStringLiteral("%1 prints its reading as text only.").arg(command));
         if (!request.savePath.isEmpty())
             return refused(QStringLiteral("%1 has no saved readings.").arg(command));
-        return writeOutput(reading.text.toUtf8(), request.outputPath, out);
+        return deliver(reading.text.toUtf8(), QByteArray(), request, out);
     }
+    QByteArray saved;
     if (!request.savePath.isEmpty()) {
         const SavedReadingFormat format = *savedReadingFormat(request.tool);
-        QString error;
-        if (!writeSavedReading(request.savePath, birthDataOf(request.input), format.layout, &error))
-            return fileFailed(QStringLiteral("The reading was not saved: %1").arg(error));
+        saved = encodeSavedReading(birthDataOf(request.input), format.layout);
     }
-    return writeOutput(renderReport(*reading.report, request.format), request.outputPath, out);
+    return deliver(renderReport(*reading.report, request.format), saved, request, out);
 }
 
 // The checks of the tool's input window, in its order.
@@ -165,14 +224,27 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                                     : parser.value(QStringLiteral("first"))};
     request.input.names.clear();
     for (const QString &typed : given) {
-        if (!profile.keystrokeMessage) {
-            request.input.names << typed;
-            continue;
+        QString name = typed;
+        if (profile.keystrokeMessage) {
+            const FilteredName filtered = typeThroughNameFilter(typed);
+            if (filtered.refused)
+                return refused(QString::fromUtf8(profile.keystrokeMessage));
+            name = filtered.text;
         }
-        const FilteredName filtered = typeThroughNameFilter(typed);
-        if (filtered.refused)
-            return refused(QString::fromUtf8(profile.keystrokeMessage));
-        request.input.names << filtered.text;
+        // What no name box could hold, so that every saved reading opens again.
+        if (name.size() > kNameMaxLength)
+            return refused(
+                QStringLiteral("A name may hold at most %1 characters.").arg(kNameMaxLength));
+        if (holdsControlCharacter(name))
+            return refused(QStringLiteral("A name may not hold control characters."));
+        request.input.names << name;
+    }
+    if (!request.savePath.isEmpty()) {
+        // As the save dialog offers: a file of the tool's own kind.
+        if (const std::optional<SavedReadingFormat> format = savedReadingFormat(*tool);
+            format && !hasExtension(request.savePath, *format))
+            return refused(QStringLiteral("--save wants a file name ending in .%1.")
+                               .arg(QLatin1String(format->extension)));
     }
     return checkInput(profile, request.input);
 }
@@ -181,16 +253,17 @@ Outcome openCommand(const QString &path, Request &request)
 {
     const std::optional<SavedReadingFormat> format = savedReadingFormatForPath(path);
     if (!format)
-        return fileFailed(QString::fromLatin1(kCheckTheFileMessage));
+        return fileRefused(
+            QStringLiteral("Saved readings end in .hel, .zoy, .flo or .zod, in lower case."));
     QString error;
     const std::optional<QStringList> lines = readSavedReadingLines(path, &error);
     if (!lines)
-        return fileFailed(QStringLiteral("%1 %2").arg(QLatin1String(kCheckTheFileMessage), error));
+        return fileRefused(error);
     const InputProfile &profile = inputProfile(format->tool);
     const std::optional<SavedReading> saved =
-        interpretSavedLines(*lines, format->layout, profile.firstYear, profile.lastYear);
+        interpretSavedLines(*lines, format->layout, profile.firstYear, profile.lastYear, &error);
     if (!saved)
-        return fileFailed(QString::fromLatin1(kCheckTheFileMessage));
+        return fileRefused(error);
     request.tool = format->tool;
     request.input.names = QStringList{saved->name};
     request.input.day = saved->day;
@@ -206,9 +279,10 @@ bool isCommandLineMode(int argc, char **argv)
     return argc > 1 && (std::strcmp(argv[1], "read") == 0 || std::strcmp(argv[1], "open") == 0);
 }
 
-int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &err)
+namespace {
+
+void describeCommandLine(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({
         {QStringLiteral("born"), QStringLiteral("Date of birth."), QStringLiteral("YYYY-MM-DD")},
@@ -221,6 +295,22 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &er
         {QStringLiteral("output"), QStringLiteral("Output file."), QStringLiteral("FILE")},
         {QStringLiteral("save"), QStringLiteral("Saved reading file."), QStringLiteral("FILE")},
     });
+}
+
+} // namespace
+
+bool commandLineNeedsGui(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    return parser.parse(arguments) &&
+           formatNamed(parser.value(QStringLiteral("format"))) == Format::Pdf;
+}
+
+int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     if (!parser.parse(arguments)) {
         err << parser.errorText() << '\n';
         return kRefused;

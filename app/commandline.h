@@ -14,4 +14,8 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &er
 // True when the arguments ask for the headless mode, which needs no display.
 bool isCommandLineMode(int argc, char **argv);
 
+// True when the headless mode must paint (a PDF), and so needs a GUI platform;
+// text and HTML are made without one.
+bool commandLineNeedsGui(const QStringList &arguments);
+
 } // namespace orbelle

@@ -7,7 +7,9 @@ namespace orbelle {
 
 // Decides whether this is the only copy of the suite running for this user.
 // The lock names its owner's pid, so a copy that crashed or was killed never
-// blocks the next start.
+// blocks the next start; a lock whose owner cannot be read is stale too. It
+// lives in the runtime folder when that is private to the user, else in the
+// user's cache folder.
 class SingleCopyLock
 {
 public:

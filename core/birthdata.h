@@ -4,6 +4,10 @@
 
 namespace orbelle {
 
+// The most characters a name box holds; every name the suite writes or
+// accepts from a file fits in one, so a saved reading can always be opened.
+inline constexpr int kNameMaxLength = 40;
+
 // The person of the last reading made by a tool with a report window.
 struct BirthData {
     QString name; // trimmed

@@ -1,11 +1,8 @@
 #include "savedreadingfile.h"
 
 #include "datecheck.h"
+#include "safefile.h"
 #include "scramble.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -39,7 +36,22 @@ std::optional<int> listNumber(const QString &text, int first, int last)
     return value;
 }
 
+void setReason(QString *reason, const char *text)
+{
+    if (reason)
+        *reason = QString::fromLatin1(text);
+}
+
 } // namespace
+
+bool holdsControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
 
 std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
 {
@@ -93,14 +105,7 @@ QByteArray encodeSavedReading(const BirthData &data, SavedLayout layout)
 bool writeSavedReading(const QString &path, const BirthData &data, SavedLayout layout,
                        QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = encodeSavedReading(data, layout);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileWhole(path, encodeSavedReading(data, layout), error);
 }
 
 QStringList decodeSavedReadingLines(const QByteArray &bytes)
@@ -121,33 +126,37 @@ QStringList decodeSavedReadingLines(const QByteArray &bytes)
 
 std::optional<QStringList> readSavedReadingLines(const QString &path, QString *error)
 {
-    // Only a regular file: a FIFO or a device could block or never end.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (error)
-            *error = QStringLiteral("not a regular file");
+    const std::optional<QByteArray> bytes = readRegularFile(path, kSavedReadingMaxBytes, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(kSavedReadingMaxBytes + 1);
-    if (bytes.size() > kSavedReadingMaxBytes) {
-        if (error)
-            *error = QStringLiteral("too large for a saved reading");
-        return std::nullopt;
-    }
-    return decodeSavedReadingLines(bytes);
+    return decodeSavedReadingLines(*bytes);
 }
 
 std::optional<SavedReading> interpretSavedLines(const QStringList &lines, SavedLayout layout,
                                                 int firstYear, int lastYear)
 {
-    if (lines.size() < 4)
+    return interpretSavedLines(lines, layout, firstYear, lastYear, nullptr);
+}
+
+std::optional<SavedReading> interpretSavedLines(const QStringList &lines, SavedLayout layout,
+                                                int firstYear, int lastYear, QString *reason)
+{
+    if (lines.size() < 4) {
+        setReason(reason, "It holds fewer than four lines.");
         return std::nullopt;
+    }
+    // A line end, a NUL or a tab inside a field would forge lines in a report
+    // or reach its text and HTML; no name box or list could have written one.
+    for (qsizetype i = 0; i < 4; ++i) {
+        if (holdsControlCharacter(lines.at(i))) {
+            setReason(reason, "A line holds a control character.");
+            return std::nullopt;
+        }
+    }
+    if (lines.at(0).size() > kNameMaxLength) {
+        setReason(reason, "The name is longer than a name box holds.");
+        return std::nullopt;
+    }
     const bool dayFirst = layout == SavedLayout::NameDayMonthYear;
     const QString &dayLine = lines.at(dayFirst ? 1 : 2);
     const QString &monthLine = lines.at(dayFirst ? 2 : 1);
@@ -155,8 +164,10 @@ std::optional<SavedReading> interpretSavedLines(const QStringList &lines, SavedL
     const std::optional<int> day = listNumber(dayLine, 1, 31);
     const std::optional<int> month = monthFromName(monthLine);
     const std::optional<int> year = listNumber(lines.at(3), firstYear, lastYear);
-    if (!day || !month || !year)
+    if (!day || !month || !year) {
+        setReason(reason, "Its date is not one the lists offer.");
         return std::nullopt;
+    }
     return SavedReading{lines.at(0), *day, *month, *year};
 }
 

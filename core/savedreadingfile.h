@@ -42,15 +42,22 @@ QString dialogFilter(const char *pipeFilter);
 // The four scrambled lines, each ending in CR LF, as Windows-1252 bytes.
 QByteArray encodeSavedReading(const BirthData &data, SavedLayout layout);
 
-// Writes through QSaveFile, so an existing file is replaced only by a complete one.
+// Writes the whole file or nothing: an existing file is replaced only by a
+// complete one, and a failed write leaves it byte for byte as it was.
 bool writeSavedReading(const QString &path, const BirthData &data, SavedLayout layout,
                        QString *error);
 
-// Up to five unscrambled lines of a regular file, reading at most the byte bound.
+// Up to five unscrambled lines of a regular file, reading at most the byte
+// bound. The error is one sentence saying why the file could not be read.
 std::optional<QStringList> readSavedReadingLines(const QString &path, QString *error);
 QStringList decodeSavedReadingLines(const QByteArray &bytes);
 
-// The entries a saved reading selects. Every field must be an entry of its list.
+// NUL, tab, CR, LF and the other C0 and C1 controls, which no name box or
+// list can hold.
+bool holdsControlCharacter(const QString &text);
+
+// The entries a saved reading selects. Every field must be an entry of its
+// list, no field may hold a control character, and the name must fit a name box.
 struct SavedReading {
     QString name;
     int day = 0;
@@ -60,5 +67,8 @@ struct SavedReading {
 
 std::optional<SavedReading> interpretSavedLines(const QStringList &lines, SavedLayout layout,
                                                 int firstYear, int lastYear);
+// The same, saying in one sentence why a file is refused.
+std::optional<SavedReading> interpretSavedLines(const QStringList &lines, SavedLayout layout,
+                                                int firstYear, int lastYear, QString *reason);
 
 } // namespace orbelle

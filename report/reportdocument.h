@@ -13,11 +13,10 @@ class QTextDocument;
 namespace orbelle {
 
 // Appends the runs at the cursor, each with its own character format; text is
-// inserted as text, so a name like "<b>" never becomes markup.
+// inserted as text, so a name like "<b>" never becomes markup. A run marked as
+// a link becomes one when it holds an http or https address; no other text is
+// ever scanned for addresses.
 void appendRuns(QTextCursor &cursor, const Report &report);
-
-// Turns every http and https address in the document into a link to itself.
-void linkWebAddresses(QTextDocument &document);
 
 // The document every report is shown, printed and exported as.
 std::unique_ptr<QTextDocument> buildReportDocument(const Report &report);
@@ -30,6 +29,10 @@ bool isWebAddress(const QUrl &url);
 QString reportPlainText(const QTextDocument &document); // lines end in "\n"
 QString reportHtml(const QTextDocument &document);
 bool writeReportPdf(const QTextDocument &document, const QString &path, QString *error);
+// The pages QTextDocument::print makes: A4, 2 cm margins, numbered.
 QByteArray reportPdf(const QTextDocument &document);
+// The same pages, from a document built for the PDF alone: it names only
+// fonts that are installed and is laid out once, for the page.
+QByteArray reportPdf(const Report &report);
 
 } // namespace orbelle

@@ -36,7 +36,8 @@ ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &for
     paintWidget(this, kPaleBlue);
 
     m_view->setObjectName(QStringLiteral("RTB"));
-    // Links are handled here, so that only web addresses are ever opened.
+    // Links are handled here, so that only web addresses are ever opened; the
+    // view never turns text into links by itself.
     m_view->setOpenLinks(false);
     m_view->setOpenExternalLinks(false);
     m_view->setUndoRedoEnabled(false);
@@ -44,7 +45,6 @@ ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &for
     setupReportDocument(*m_view->document());
     QTextCursor cursor(m_view->document());
     appendRuns(cursor, report);
-    linkWebAddresses(*m_view->document());
     m_view->moveCursor(QTextCursor::Start);
     connect(m_view, &QTextBrowser::anchorClicked, this, &ReportWindow::openLink);
 

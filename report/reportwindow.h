@@ -12,8 +12,8 @@ class QTextBrowser;
 
 namespace orbelle {
 
-// The shared report window: the report in a rich-text view whose web
-// addresses are links, Print (all or the selection) and Save (the saved
+// The shared report window: the report in a rich-text view whose own address
+// runs are links, Print (all or the selection) and Save (the saved
 // reading file of the tool). It is shown modally over the reading window and
 // returns to it when closed.
 class ReportWindow : public QWidget

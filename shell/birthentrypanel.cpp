@@ -56,7 +56,7 @@ BirthEntryPanel::BirthEntryPanel(const InputProfile &profile, Platform &platform
         box->setObjectName(QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
         box->setFont(verdana(8.25, true));
         paintWidget(box, kBeige, Qt::black);
-        box->setMaxLength(40);
+        box->setMaxLength(kNameMaxLength);
         if (profile.keystrokeMessage)
             new NameBoxFilter(box, platform, QString::fromUtf8(profile.keystrokeMessage));
         grid->addWidget(box, i, 1, 1, 3);

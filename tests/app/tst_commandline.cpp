@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using orbelle::test::readAll;
 using orbelle::test::writeBytes;
 
@@ -30,6 +36,32 @@ QByteArray johnSaved()
 {
     return orbelle::encodeSavedReading({QStringLiteral("JOHN"), 1975, QStringLiteral("May"), 10},
                                        orbelle::SavedLayout::NameDayMonthYear);
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
+}
+
+// In the child before the program starts: files may not grow past a few bytes,
+// as under "ulimit -f", and the limit shows as a write error, not a signal.
+void limitFileSize()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8, 8};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// In the child: standard output is a pipe nobody will ever read.
+void closedPipeAsOutput()
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        ::_exit(99);
+    ::close(ends[0]);
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[1]);
 }
 
 const QStringList kJohn{QStringLiteral("read"),   QStringLiteral("health"),
@@ -56,9 +88,23 @@ private slots:
     void flowerReportSavedAndOpened();
     void flowerRefusals_data();
     void flowerRefusals();
+    void failedWritesKeepOldFiles_data();
+    void failedWritesKeepOldFiles();
+    void saveAndOutputBothOrNeither();
+    void standardOutputFailure_data();
+    void standardOutputFailure();
+    void craftedFilesAreRefused_data();
+    void craftedFilesAreRefused();
+    void anAddressInANameStaysText();
+    void nameAndSaveLimits_data();
+    void nameAndSaveLimits();
+    void stderrHoldsOnlyOwnMessages_data();
+    void stderrHoldsOnlyOwnMessages();
 
 private:
-    Run run(const QStringList &arguments) const;
+    Run run(const QStringList &arguments,
+            const std::function<void(QProcessEnvironment &)> &environment = {},
+            const std::function<void()> &inChild = {}, const QString &outputFile = {}) const;
     QString inWork(const QString &name) const { return m_work.filePath(name); }
 
     QTemporaryDir m_work;
@@ -66,7 +112,9 @@ private:
     QByteArray m_johnText;
 };
 
-Run TstCommandLine::run(const QStringList &arguments) const
+Run TstCommandLine::run(const QStringList &arguments,
+                        const std::function<void(QProcessEnvironment &)> &environment,
+                        const std::function<void()> &inChild, const QString &outputFile) const
 {
     // A platform that needs a display, and no display: the headless mode must
     // not care. The runtime directory is private so Qt has nothing to warn about
@@ -76,9 +124,15 @@ Run TstCommandLine::run(const QStringList &arguments) const
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    if (environment)
+        environment(env);
 
     QProcess process;
     process.setProcessEnvironment(env);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.setWorkingDirectory(m_work.path());
     process.start(QStringLiteral(ORBELLE_BINARY), arguments);
     Run result;
@@ -168,7 +222,9 @@ void TstCommandLine::saveThenOpen()
     QVERIFY(refused.finished);
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.out, QByteArray());
-    QCOMPARE(refused.err, QByteArray("Please Check The File.\n"));
+    QCOMPARE(refused.err, QByteArray("Please Check The File.\n"
+                                     "Saved readings end in .hel, .zoy, .flo or .zod, in lower "
+                                     "case.\n"));
 }
 
 void TstCommandLine::outcomes_data()
@@ -325,7 +381,7 @@ void TstCommandLine::flowerReportSavedAndOpened()
         QVERIFY(refused.finished);
         QCOMPARE(refused.status, 1);
         QCOMPARE(refused.out, QByteArray());
-        QCOMPARE(refused.err, QByteArray("Please Check The File.\n"));
+        QVERIFY2(refused.err.startsWith("Please Check The File.\n"), refused.err.constData());
     }
 }
 
@@ -363,6 +419,256 @@ void TstCommandLine::flowerRefusals()
     QCOMPARE(refused.out, QByteArray());
     QCOMPARE(refused.err, message);
     QVERIFY(!QFile::exists(path));
+}
+
+void TstCommandLine::failedWritesKeepOldFiles_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray notWritten = "The output was not written.\n";
+    const QByteArray notSaved = "The reading was not saved.\n";
+    QTest::newRow("text output") << QStringList{"--output", "out.txt"} << notWritten;
+    QTest::newRow("PDF output") << QStringList{"--format", "pdf", "--output", "out.txt"}
+                                << notWritten;
+    QTest::newRow("saved reading") << QStringList{"--save", "keep.hel"} << notSaved;
+    QTest::newRow("both") << QStringList{"--save", "keep.hel", "--output", "out.txt"} << notSaved;
+}
+
+// A size limit (a full disk or a quota alike) makes every write fail; the
+// files there before stay byte for byte, and nothing half written is left.
+void TstCommandLine::failedWritesKeepOldFiles()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray oldOutput = "old\n";
+    const QByteArray oldSaved = johnSaved().left(8);
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("out.txt")), oldOutput));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("keep.hel")), oldSaved));
+    for (QString &option : options) {
+        if (option.contains(QLatin1Char('.')))
+            option = dir.filePath(option);
+    }
+
+    const Run result = run(kJohn + options, {}, limitFileSize);
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith(message), result.err.constData());
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("out.txt"))), oldOutput);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("keep.hel"))), oldSaved);
+    QCOMPARE(entries(dir.path()), (QStringList{"keep.hel", "out.txt"}));
+
+    // Without the limit the same command writes what it was asked to.
+    const Run unlimited = run(kJohn + options);
+    QVERIFY(unlimited.finished);
+    QCOMPARE(unlimited.status, 0);
+    if (options.contains(dir.filePath(QStringLiteral("keep.hel"))))
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("keep.hel"))), johnSaved());
+}
+
+void TstCommandLine::saveAndOutputBothOrNeither()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("keep.hel"));
+    const QString output = dir.filePath(QStringLiteral("out.txt"));
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere/x"));
+    QVERIFY(writeBytes(saved, "old saved"));
+
+    const Run noOutput = run(kJohn + QStringList{"--save", saved, "--output", nowhere + ".txt"});
+    QVERIFY(noOutput.finished);
+    QCOMPARE(noOutput.status, 1);
+    QVERIFY2(noOutput.err.startsWith("The output was not written.\n"), noOutput.err.constData());
+    QVERIFY(noOutput.err.endsWith("\nThe reading was not saved either.\n"));
+    QCOMPARE(readAll(saved), QByteArray("old saved"));
+
+    const Run noSave = run(kJohn + QStringList{"--save", nowhere + ".hel", "--output", output});
+    QVERIFY(noSave.finished);
+    QCOMPARE(noSave.status, 1);
+    QVERIFY2(noSave.err.startsWith("The reading was not saved.\n"), noSave.err.constData());
+    QVERIFY(!QFile::exists(output));
+
+    const Run both = run(kJohn + QStringList{"--save", saved, "--output", output});
+    QVERIFY(both.finished);
+    QCOMPARE(both.status, 0);
+    QCOMPARE(both.err, QByteArray());
+    QCOMPARE(readAll(saved), johnSaved());
+    QCOMPARE(readAll(output), m_johnText);
+    QCOMPARE(entries(dir.path()), (QStringList{"keep.hel", "out.txt"}));
+}
+
+void TstCommandLine::standardOutputFailure_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("closedPipe");
+    QTest::newRow("text to /dev/full") << "text" << false;
+    QTest::newRow("HTML to /dev/full") << "html" << false;
+    QTest::newRow("PDF to /dev/full") << "pdf" << false;
+    QTest::newRow("text to a closed pipe") << "text" << true;
+    QTest::newRow("PDF to a closed pipe") << "pdf" << true;
+}
+
+void TstCommandLine::standardOutputFailure()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, closedPipe);
+    if (!closedPipe && !QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("john.hel"));
+    const QStringList arguments = kJohn + QStringList{"--format", format, "--save", saved};
+    const Run result = closedPipe ? run(arguments, {}, closedPipeAsOutput)
+                                  : run(arguments, {}, {}, QStringLiteral("/dev/full"));
+    QVERIFY2(result.finished, result.err.constData());
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith("The output was not written.\nstandard output: "),
+             result.err.constData());
+    QVERIFY(result.err.endsWith("\nThe reading was not saved either.\n"));
+    QVERIFY(!QFile::exists(saved));
+}
+
+void TstCommandLine::craftedFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("reason");
+
+    const QByteArray control = "A line holds a control character.";
+    QTest::newRow("line end in the name") << QStringLiteral("JOHN\r\nName :- EVE") << control;
+    QTest::newRow("carriage return") << QStringLiteral("JOHN\rEVE") << control;
+    QTest::newRow("NUL") << QStringLiteral("JO") + QChar(0) + QStringLiteral("HN") << control;
+    QTest::newRow("tab") << QStringLiteral("JO\tHN") << control;
+    QTest::newRow("name longer than a box")
+        << QString(41, QLatin1Char('A')) << QByteArray("The name is longer than a name box holds.");
+}
+
+// Files a name box could never have written; each is otherwise a good reading.
+void TstCommandLine::craftedFilesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, reason);
+
+    const QString path = inWork(QStringLiteral("crafted.hel"));
+    QVERIFY(writeBytes(path, orbelle::encodeSavedReading({name, 1975, QStringLiteral("May"), 10},
+                                                         orbelle::SavedLayout::NameDayMonthYear)));
+    const Run result =
+        run({QStringLiteral("open"), path, QStringLiteral("--format"), QStringLiteral("html")});
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, "Please Check The File.\n" + reason + "\n");
+}
+
+void TstCommandLine::anAddressInANameStaysText()
+{
+    const QString path = inWork(QStringLiteral("address.hel"));
+    const QString name = QStringLiteral("X https://evil.example/pay <b>R2</b>");
+    QVERIFY(writeBytes(path, orbelle::encodeSavedReading({name, 1975, QStringLiteral("May"), 10},
+                                                         orbelle::SavedLayout::NameDayMonthYear)));
+    const Run html =
+        run({QStringLiteral("open"), path, QStringLiteral("--format"), QStringLiteral("html")});
+    QVERIFY2(html.finished, html.err.constData());
+    QCOMPARE(html.status, 0);
+    QCOMPARE(html.out.count("href="), 2);
+    QCOMPARE(html.out.count("href=\"https://www.quillory.example\""), 2);
+    QVERIFY(html.out.contains("X https://evil.example/pay &lt;b&gt;R2&lt;/b&gt;"));
+
+    const Run text = run({QStringLiteral("open"), path});
+    QVERIFY(text.finished);
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.contains("Name :- " + name.toUtf8() + "\n"));
+}
+
+void TstCommandLine::nameAndSaveLimits_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+
+    const QString forty(40, QLatin1Char('a'));
+    QTest::newRow("name a box holds") << QStringList{"--name", forty} << 0 << QByteArray();
+    QTest::newRow("name one past a box") << QStringList{"--name", forty + "a"} << 2
+                                         << QByteArray("A name may hold at most 40 characters.\n");
+    QTest::newRow("save as .hel") << QStringList{"--save", "limits.hel"} << 0 << QByteArray();
+    QTest::newRow("save as .txt") << QStringList{"--save", "limits.txt"} << 2
+                                  << QByteArray("--save wants a file name ending in .hel.\n");
+    QTest::newRow("save as .HEL") << QStringList{"--save", "limits.HEL"} << 2
+                                  << QByteArray("--save wants a file name ending in .hel.\n");
+    QTest::newRow("save as Yoga's .zoy")
+        << QStringList{"--save", "limits.zoy"} << 2
+        << QByteArray("--save wants a file name ending in .hel.\n");
+}
+
+void TstCommandLine::nameAndSaveLimits()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+
+    QStringList arguments = kJohn;
+    if (options.first() == QLatin1String("--name"))
+        arguments[3] = options.at(1);
+    else
+        arguments += options;
+    const Run result = run(arguments);
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.err, message);
+    if (options.first() == QLatin1String("--save")) {
+        const QString path = inWork(options.at(1));
+        QCOMPARE(QFile::exists(path), status == 0);
+        QFile::remove(path);
+    }
+}
+
+void TstCommandLine::stderrHoldsOnlyOwnMessages_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("runtime"); // "unset", "shared" or "private"
+    for (const char *format : {"text", "pdf"}) {
+        for (const char *runtime : {"unset", "shared"}) {
+            QTest::addRow("%s, runtime folder %s", format, runtime) << format << runtime;
+        }
+    }
+}
+
+// Qt warns on stderr about a missing or shared runtime folder and about the
+// platform; the headless mode keeps stderr for its own messages.
+void TstCommandLine::stderrHoldsOnlyOwnMessages()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, runtime);
+
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(QFile::setPermissions(
+        shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto environment = [&](QProcessEnvironment &env) {
+        if (runtime == QLatin1String("unset"))
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
+    };
+    const QString output = inWork(QStringLiteral("quiet.out"));
+    const Run result =
+        run(kJohn + QStringList{"--format", format, "--output", output}, environment);
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QByteArray());
+
+    // A refusal says only its own message.
+    const Run refused = run(
+        {QStringLiteral("open"), QStringLiteral("missing.hel"), QStringLiteral("--format"), format},
+        environment);
+    QVERIFY(refused.finished);
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QByteArray("Please Check The File.\nNo such file or directory\n"));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -34,7 +34,12 @@ private slots:
     void secondLockWaitsForTheFirst();
     void claimRefusedTellsTheUser();
     void claimFreeSaysNothing();
+    void unreadableLockIsStale_data();
+    void unreadableLockIsStale();
+    void lockFolderIsPrivate_data();
+    void lockFolderIsPrivate();
     void runningProgramHoldsTheLock();
+    void programStartsOverAnEmptyLock();
     void versionOption();
 
 private:
@@ -101,6 +106,89 @@ void TstSingleCopy::claimFreeSaysNothing()
     // The claim keeps the lock taken.
     SingleCopyLock other(runtimeLock());
     QVERIFY(!other.acquire());
+}
+
+void TstSingleCopy::unreadableLockIsStale_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbled") << QByteArray("not a pid\n\x01\x02");
+}
+
+// A lock file nobody can be shown to own, such as ": > orbelle.lock" leaves,
+// must not block every start.
+void TstSingleCopy::unreadableLockIsStale()
+{
+    QFETCH(QByteArray, content);
+    {
+        QFile planted(runtimeLock());
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        QCOMPARE(planted.write(content), content.size());
+    }
+    SingleCopyLock lock(runtimeLock());
+    QVERIFY(lock.acquire());
+    // And the lock now taken is a real one.
+    SingleCopyLock other(runtimeLock());
+    QVERIFY(!other.acquire());
+    QVERIFY(QFileInfo(runtimeLock()).size() > 0);
+}
+
+void TstSingleCopy::lockFolderIsPrivate_data()
+{
+    QTest::addColumn<QString>("runtime"); // "private", "shared", "unset" or "missing"
+    QTest::addColumn<bool>("inRuntime");
+    QTest::newRow("private runtime folder") << "private" << true;
+    QTest::newRow("runtime folder others can enter") << "shared" << false;
+    QTest::newRow("no runtime folder") << "unset" << false;
+    QTest::newRow("runtime folder missing") << "missing" << false;
+}
+
+void TstSingleCopy::lockFolderIsPrivate()
+{
+    QFETCH(QString, runtime);
+    QFETCH(bool, inRuntime);
+
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    if (runtime == QLatin1String("shared"))
+        QVERIFY(QFile::setPermissions(m_runtime->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther));
+    if (runtime == QLatin1String("unset"))
+        qunsetenv("XDG_RUNTIME_DIR");
+    else if (runtime == QLatin1String("missing"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->filePath("gone")));
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+
+    const QString path = SingleCopyLock::defaultPath();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qputenv("XDG_CACHE_HOME", oldCache);
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (inRuntime) {
+        QCOMPARE(folder, m_runtime->path());
+    } else {
+        QVERIFY2(folder.startsWith(cache.path() + QLatin1Char('/')), qPrintable(path));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+    QVERIFY(!folder.startsWith(QDir::tempPath() + QStringLiteral("/runtime-")));
+}
+
+void TstSingleCopy::programStartsOverAnEmptyLock()
+{
+    QVERIFY(QFile(runtimeLock()).open(QIODevice::WriteOnly));
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment());
+    program.start(QStringLiteral(ORBELLE_BINARY),
+                  QStringList{QStringLiteral("--terminate-after-init")});
+    QVERIFY(program.waitForFinished(kWaitMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TstSingleCopy::runningProgramHoldsTheLock()

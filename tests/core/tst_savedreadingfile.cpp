@@ -1,3 +1,4 @@
+#include "core/safefile.h"
 #include "core/savedreadingfile.h"
 #include "core/scramble.h"
 #include "support/files.h"
@@ -9,8 +10,13 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using namespace orbelle;
@@ -35,6 +41,36 @@ QByteArray shiftedLine(const char *field)
 
 const BirthData kJohn{QStringLiteral("JOHN"), 1975, QStringLiteral("May"), 10};
 
+QStringList directoryEntries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
+}
+
+#ifdef Q_OS_UNIX
+// Runs the write in a child process whose files may not grow past limitBytes,
+// as under "ulimit -f"; SIGXFSZ is ignored, so the limit shows as a write
+// error. The child's exit status: 0 the write reported failure with a reason,
+// 1 it reported success, 2 it failed without saying why.
+int writeUnderSizeLimit(const QString &path, rlim_t limitBytes)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        QString error;
+        const bool written = writeSavedReading(path, kJohn, SavedLayout::NameDayMonthYear, &error);
+        ::_exit(written ? 1 : error.isEmpty() ? 2 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif
+
 } // namespace
 
 class TstSavedReadingFile : public QObject
@@ -49,6 +85,10 @@ private slots:
     void overwriteReplacesOldReading();
     void writeIntoMissingDirectoryFails();
     void writeIntoReadOnlyDirectoryKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void stagedFileCommitsOnlyWhenAsked();
+    void openingAFifoNeitherBlocksNorReads();
     void readRefusesWhatIsNotAFile_data();
     void readRefusesWhatIsNotAFile();
     void readByteBound_data();
@@ -203,6 +243,120 @@ void TstSavedReadingFile::writeIntoReadOnlyDirectoryKeepsOldFile()
 #endif
 }
 
+void TstSavedReadingFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("limitBytes");
+    // Nothing may be written, or the first line only: both must leave the old file.
+    QTest::newRow("no byte") << 0;
+    QTest::newRow("a few bytes") << 6;
+}
+
+void TstSavedReadingFile::failedWriteKeepsOldFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs POSIX resource limits");
+#else
+    QFETCH(int, limitBytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("keep.hel"));
+    // Shorter than the new reading, so a partial write could not pass for the old one.
+    const QByteArray oldBytes = orbelle::encodeSavedReading(BirthData{QStringLiteral("ED"), 1950,
+                                                                      QStringLiteral("June"), 1},
+                                                            SavedLayout::NameDayMonthYear)
+                                    .left(limitBytes);
+    QVERIFY(writeBytes(path, oldBytes));
+
+    QCOMPARE(writeUnderSizeLimit(path, rlim_t(limitBytes)), 0);
+    QCOMPARE(readAll(path), oldBytes);
+    QCOMPARE(directoryEntries(dir.path()), QStringList{QStringLiteral("keep.hel")});
+
+    // The same write without the limit succeeds: the limit alone made it fail.
+    QString error;
+    QVERIFY2(writeSavedReading(path, kJohn, SavedLayout::NameDayMonthYear, &error),
+             qPrintable(error));
+    QCOMPARE(readAll(path), orbelle::encodeSavedReading(kJohn, SavedLayout::NameDayMonthYear));
+#endif
+}
+
+void TstSavedReadingFile::stagedFileCommitsOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.hel"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    QVERIFY(writeBytes(first, "old"));
+
+    {
+        StagedFile a(first);
+        StagedFile b(second);
+        QVERIFY(a.stage("new first"));
+        QVERIFY(b.stage("new second"));
+        // Staged but not committed: the targets are untouched.
+        QCOMPARE(readAll(first), QByteArray("old"));
+        QVERIFY(!QFile::exists(second));
+        a.cancel();
+        b.cancel();
+        QVERIFY(!a.commit());
+    }
+    QCOMPARE(directoryEntries(dir.path()), QStringList{QStringLiteral("first.hel")});
+    QCOMPARE(readAll(first), QByteArray("old"));
+
+    StagedFile a(first);
+    QVERIFY(a.stage("new first"));
+    QVERIFY(a.commit());
+    QCOMPARE(readAll(first), QByteArray("new first"));
+
+    StagedFile missing(dir.filePath(QStringLiteral("missing/x.txt")));
+    QVERIFY(!missing.stage("x"));
+    QVERIFY(!missing.errorString().isEmpty());
+    QVERIFY(!missing.commit());
+}
+
+// The file is opened first, without blocking, and only the descriptor held is
+// checked; so a FIFO put in place of a checked file cannot hang the read. A
+// blocking open of a FIFO without a writer never returns, and the test's
+// timeout would end it.
+void TstSavedReadingFile::openingAFifoNeitherBlocksNorReads()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs FIFOs");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pipe.hel"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+
+    QString error;
+    QVERIFY(!readRegularFile(path, kSavedReadingMaxBytes, &error).has_value());
+    QCOMPARE(error, QStringLiteral("It is not a regular file."));
+
+    // With a writer that has put a whole saved reading into it, the FIFO could
+    // be read to the end; it is still refused, by its kind alone.
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    const QByteArray saved = orbelle::encodeSavedReading(kJohn, SavedLayout::NameDayMonthYear);
+    QCOMPARE(::write(writer, saved.constData(), size_t(saved.size())), ssize_t(saved.size()));
+    error.clear();
+    QVERIFY(!readSavedReadingLines(path, &error).has_value());
+    QCOMPARE(error, QStringLiteral("It is not a regular file."));
+    // Nothing was taken out of the pipe.
+    QByteArray left(saved.size(), '\0');
+    QCOMPARE(::read(reader, left.data(), size_t(left.size())), ssize_t(saved.size()));
+    QCOMPARE(left, saved);
+    ::close(writer);
+    ::close(reader);
+
+    // A link to the FIFO is followed and refused the same way.
+    const QString link = dir.filePath(QStringLiteral("link.hel"));
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(!readSavedReadingLines(link, &error).has_value());
+#endif
+}
+
 void TstSavedReadingFile::readRefusesWhatIsNotAFile_data()
 {
     QTest::addColumn<QString>("what");
@@ -310,6 +464,15 @@ void TstSavedReadingFile::interpretAccepts_data()
                                 << SavedLayout::NameDayMonthYear << 1 << 12 << 2050;
     QTest::newRow("first year") << QStringList{"JOHN", "31", "January", "1900"}
                                 << SavedLayout::NameDayMonthYear << 31 << 1 << 1900;
+    QTest::newRow("name a box holds")
+        << QStringList{QString(kNameMaxLength, 'A'), "1", "May", "1975"}
+        << SavedLayout::NameDayMonthYear << 1 << 5 << 1975;
+    QTest::newRow("name with markup and an address")
+        << QStringList{"x https://evil.example/pay <b>", "1", "May", "1975"}
+        << SavedLayout::NameDayMonthYear << 1 << 5 << 1975;
+    QTest::newRow("control character after the fourth line")
+        << QStringList{"JOHN", "1", "May", "1975", QStringLiteral("a\tb")}
+        << SavedLayout::NameDayMonthYear << 1 << 5 << 1975;
 }
 
 void TstSavedReadingFile::interpretAccepts()
@@ -332,32 +495,67 @@ void TstSavedReadingFile::interpretRefuses_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<SavedLayout>("layout");
+    QTest::addColumn<QString>("reason");
+
+    const QString controlReason = QStringLiteral("A line holds a control character.");
+    const QString dateReason = QStringLiteral("Its date is not one the lists offer.");
+    const auto john = [](const QString &name) { return QStringList{name, "10", "May", "1975"}; };
+    // Each of these passes every other check.
+    QTest::newRow("NUL in the name") << john(QStringLiteral("JO") + QChar(0) + "HN")
+                                     << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("CR in the name") << john(QStringLiteral("JOHN\rName :- EVE"))
+                                    << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("LF in the name") << john(QStringLiteral("JOHN\nName :- EVE"))
+                                    << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("tab in the name")
+        << john(QStringLiteral("JO\tHN")) << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("C1 control in the name") << john(QStringLiteral("JO") + QChar(0x81) + "HN")
+                                            << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("DEL in the name") << john(QStringLiteral("JO") + QChar(0x7F) + "HN")
+                                     << SavedLayout::NameDayMonthYear << controlReason;
+    QTest::newRow("name one past a box")
+        << john(QString(kNameMaxLength + 1, 'A')) << SavedLayout::NameDayMonthYear
+        << QStringLiteral("The name is longer than a name box holds.");
+    QTest::newRow("CR after the month") << QStringList{"JOHN", "10", "May\r", "1975"}
+                                        << SavedLayout::NameDayMonthYear << controlReason;
 
     const auto dayFirst = SavedLayout::NameDayMonthYear;
-    QTest::newRow("three lines") << QStringList{"JOHN", "10", "May"} << dayFirst;
-    QTest::newRow("no lines") << QStringList{} << dayFirst;
-    QTest::newRow("day 32") << QStringList{"JOHN", "32", "May", "1975"} << dayFirst;
-    QTest::newRow("day 0") << QStringList{"JOHN", "0", "May", "1975"} << dayFirst;
-    QTest::newRow("day 07") << QStringList{"JOHN", "07", "May", "1975"} << dayFirst;
-    QTest::newRow("day +7") << QStringList{"JOHN", "+7", "May", "1975"} << dayFirst;
-    QTest::newRow("day with space") << QStringList{"JOHN", "7 ", "May", "1975"} << dayFirst;
-    QTest::newRow("month lower case") << QStringList{"JOHN", "10", "may", "1975"} << dayFirst;
-    QTest::newRow("month number") << QStringList{"JOHN", "10", "5", "1975"} << dayFirst;
-    QTest::newRow("year before range") << QStringList{"JOHN", "10", "May", "1899"} << dayFirst;
-    QTest::newRow("year after range") << QStringList{"JOHN", "10", "May", "2051"} << dayFirst;
-    QTest::newRow("garbage") << QStringList{"\x01\x02", "abc", "???", "x"} << dayFirst;
+    QTest::newRow("three lines") << QStringList{"JOHN", "10", "May"} << dayFirst
+                                 << QStringLiteral("It holds fewer than four lines.");
+    QTest::newRow("no lines") << QStringList{} << dayFirst << QString();
+    QTest::newRow("day 32") << QStringList{"JOHN", "32", "May", "1975"} << dayFirst << dateReason;
+    QTest::newRow("day 0") << QStringList{"JOHN", "0", "May", "1975"} << dayFirst << QString();
+    QTest::newRow("day 07") << QStringList{"JOHN", "07", "May", "1975"} << dayFirst << QString();
+    QTest::newRow("day +7") << QStringList{"JOHN", "+7", "May", "1975"} << dayFirst << QString();
+    QTest::newRow("day with space")
+        << QStringList{"JOHN", "7 ", "May", "1975"} << dayFirst << QString();
+    QTest::newRow("month lower case")
+        << QStringList{"JOHN", "10", "may", "1975"} << dayFirst << QString();
+    QTest::newRow("month number") << QStringList{"JOHN", "10", "5", "1975"} << dayFirst
+                                  << QString();
+    QTest::newRow("year before range")
+        << QStringList{"JOHN", "10", "May", "1899"} << dayFirst << QString();
+    QTest::newRow("year after range")
+        << QStringList{"JOHN", "10", "May", "2051"} << dayFirst << QString();
+    QTest::newRow("garbage") << QStringList{"\x01\x02", "abc", "???", "x"} << dayFirst << QString();
     // Each layout reads its own order only.
     QTest::newRow("day first read as month first")
-        << QStringList{"JOHN", "10", "May", "1975"} << SavedLayout::NameMonthDayYear;
+        << QStringList{"JOHN", "10", "May", "1975"} << SavedLayout::NameMonthDayYear << QString();
     QTest::newRow("month first read as day first")
-        << QStringList{"JOHN", "May", "10", "1975"} << dayFirst;
+        << QStringList{"JOHN", "May", "10", "1975"} << dayFirst << QString();
 }
 
 void TstSavedReadingFile::interpretRefuses()
 {
     QFETCH(QStringList, lines);
     QFETCH(SavedLayout, layout);
+    QFETCH(QString, reason);
     QVERIFY(!interpretSavedLines(lines, layout, 1900, 2050).has_value());
+    QString given;
+    QVERIFY(!interpretSavedLines(lines, layout, 1900, 2050, &given).has_value());
+    QVERIFY(!given.isEmpty());
+    if (!reason.isEmpty())
+        QCOMPARE(given, reason);
 }
 
 void TstSavedReadingFile::hasExtension_data()

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace orbelle;
 using namespace orbelle::test;
 
@@ -66,6 +69,7 @@ private slots:
     void reportLinksOpenOnlyWebAddresses();
     void selectionPrintsOnlyTheSelection();
     void failedSaveSaysSoAndKeepsTheOldFile();
+    void saveUnderASizeLimitKeepsTheOldFile();
     void openRefusesWhatIsNotASavedReading_data();
     void openRefusesWhatIsNotASavedReading();
     void openedDateStillPassesTheChecks();
@@ -380,6 +384,38 @@ void TstHealth::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(m_platform.messages.size(), 0);
 }
 
+// A full disk or a quota shows only when the buffered bytes are flushed; the
+// save must see it, say so, and leave the old file as it was.
+void TstHealth::saveUnderASizeLimitKeepsTheOldFile()
+{
+    QVERIFY(makeJohnsReading());
+    openReport();
+    const QString path = m_dir->filePath("keep.hel");
+    QVERIFY(writeBytes(path, "old"));
+    m_platform.saveAnswers.enqueue(path);
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        // Only the soft limit is lowered, so it can be raised again.
+        const rlimit limited{8, saved.rlim_max};
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const int lowered = ::setrlimit(RLIMIT_FSIZE, &limited);
+        click(kReport, "cmdSave");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(lowered, 0);
+    }
+    const RecordedMessage message = m_platform.takeMessage();
+    QCOMPARE(message.icon, MessageIcon::Critical);
+    QVERIFY2(message.text.startsWith(QLatin1String("The reading was not saved.\n")) &&
+                 message.text.size() > int(qstrlen("The reading was not saved.\n")),
+             qPrintable(message.text));
+    QCOMPARE(readAll(path), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"keep*"}, QDir::Files | QDir::Hidden),
+             QStringList{"keep.hel"});
+}
+
 void TstHealth::openRefusesWhatIsNotASavedReading_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -393,6 +429,18 @@ void TstHealth::openRefusesWhatIsNotASavedReading_data()
         << "plain.hel" << QByteArray("JOHN\r\n10\r\nMay\r\n1975\r\n");
     QTest::newRow("huge") << "huge.hel" << QByteArray(1 << 20, 'X');
     QTest::newRow("directory") << "folder.hel/" << QByteArray();
+    // Files no name box could have written, good readings otherwise.
+    QTest::newRow("line end in the name")
+        << "forged.hel"
+        << encodeSavedReading({"JOHN\r\nName :- EVE", 1975, "May", 10},
+                              SavedLayout::NameDayMonthYear);
+    QTest::newRow("NUL in the name")
+        << "nul.hel"
+        << encodeSavedReading({QStringLiteral("JO") + QChar(0) + "HN", 1975, "May", 10},
+                              SavedLayout::NameDayMonthYear);
+    QTest::newRow("name longer than the box")
+        << "long.hel"
+        << encodeSavedReading({QString(41, 'A'), 1975, "May", 10}, SavedLayout::NameDayMonthYear);
 }
 
 void TstHealth::openRefusesWhatIsNotASavedReading()
