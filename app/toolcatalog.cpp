@@ -1,6 +1,8 @@
 #include "toolcatalog.h"
 
 #include "shell/siteaddresses.h"
+#include "tools/food/foodtool.h"
+#include "tools/food/reading.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
@@ -17,6 +19,11 @@ HeadlessReading readHealth(const BirthInput &in)
     return {health::healthReport(health::healthReadingFor(sunSignOf(in.month, in.day)),
                                  birthDataOf(in), siteAddress()),
             QString()};
+}
+
+HeadlessReading readFood(const BirthInput &in)
+{
+    return {std::nullopt, food::foodReadingText(sunSignOf(in.month, in.day))};
 }
 
 HeadlessReading readPlanetSign(const planetsign::PlanetSignTool &tool, const BirthInput &in)
@@ -39,7 +46,7 @@ HeadlessReading readHealingSign(const BirthInput &in)
 constexpr std::array<ToolEntry, 8> kTools{{
     {nullptr, nullptr},                                    // Financial
     {nullptr, nullptr},                                    // Flower
-    {nullptr, nullptr},                                    // Food
+    {&food::openFoodTool, &readFood},                      // Food
     {nullptr, nullptr},                                    // Fruit
     {&health::openHealthTool, &readHealth},                // Health
     {&powersign::openPowerSignTool, &readPowerSign},       // Power Sign
