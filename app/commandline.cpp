@@ -111,6 +111,8 @@ Outcome makeReading(const Request &request, QIODevice &out)
         return refused(QStringLiteral("%1 readings are not available in this build.")
                            .arg(toolDescriptor(request.tool).caption));
     const HeadlessReading reading = entry.read(request.input);
+    if (!reading.refusal.isEmpty())
+        return refused(reading.refusal);
     if (!reading.report) {
         if (request.format != Format::Text)
             return refused(QStringLiteral("%1 prints its reading as text only.").arg(command));
@@ -148,6 +150,8 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                            .arg(toolName));
     request.tool = *tool;
     const InputProfile &profile = inputProfile(*tool);
+    if (parser.isSet(QStringLiteral("fruit")) && *tool != ToolId::Fruit)
+        return refused(QStringLiteral("--fruit is for the fruit tool only."));
 
     const std::optional<BirthInput> born = parseBorn(parser.value(QStringLiteral("born")));
     if (profile.hasDateLists && !born)
@@ -174,6 +178,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
             return refused(QString::fromUtf8(profile.keystrokeMessage));
         request.input.names << filtered.text;
     }
+    request.input.fruit = parser.value(QStringLiteral("fruit"));
     return checkInput(profile, request.input);
 }
 
