@@ -60,6 +60,7 @@ private slots:
     void resultBackThenAnotherFruitLeavesNothingOfTheFirst();
     void newRequestStartsOnTheChooser();
     void fruitChosenByKeyboardAlone();
+    void everyInterpretationFitsTheResult();
     void readingWindowMenusAndExit();
 
 private:
@@ -309,6 +310,18 @@ void TstFruit::fruitChosenByKeyboardAlone()
     QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Mango"));
     QCOMPARE(reading->findChild<PictureBox *>("picBigFruit")->picture(),
              fruit::fruitPicturePath(7));
+}
+
+void TstFruit::everyInterpretationFitsTheResult()
+{
+    QWidget *reading = read(QStringLiteral("ann"));
+    auto *description = reading->findChild<QLabel *>("lblFruitDesc");
+    for (int fruit = 0; fruit < 12; ++fruit) {
+        chooseByClick(reading, fruit);
+        QVERIFY2(description->height() >= description->heightForWidth(description->width()),
+                 qPrintable(fruitName(fruit)));
+        QTest::mouseClick(reading->findChild<QPushButton *>("cmdResultBack"), Qt::LeftButton);
+    }
 }
 
 void TstFruit::readingWindowMenusAndExit()

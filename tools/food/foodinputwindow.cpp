@@ -96,6 +96,9 @@ FoodInputWindow::FoodInputWindow(ToolContext &context)
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
     central->setFixedWidth(600);
+    // Wrapped text makes the natural height depend on the width; fixing it keeps the
+    // window from being sized shorter than its contents.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     QMenu *file = addFileMenu();
     file->setObjectName(QStringLiteral("nuFile"));

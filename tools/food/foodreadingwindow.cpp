@@ -68,6 +68,9 @@ FoodReadingWindow::FoodReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
     central->setFixedWidth(640);
+    // Wrapped text makes the natural height depend on the width; fixing it keeps the
+    // window from being sized shorter than its contents.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuBack"), QStringLiteral("Back")),

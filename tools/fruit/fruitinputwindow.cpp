@@ -78,6 +78,9 @@ FruitInputWindow::FruitInputWindow(ToolContext &context)
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
     central->setFixedWidth(560);
+    // Wrapped text makes the natural height depend on the width; fixing it keeps the
+    // window from being sized shorter than its contents.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     QMenu *file = addFileMenu();
     file->setObjectName(QStringLiteral("nuFile"));

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orbelle::fruit {
 
 namespace {
@@ -40,6 +42,12 @@ constexpr int px(int twips)
 // Wide enough for the grid with the same margin on the right as on the left.
 constexpr int kChooserWidth = px(kFirstLeft + (kPerRow - 1) * kPitch + kBoxWidth + kFirstLeft);
 constexpr int kChooserHeight = px(kRowTops[1] + kBoxHeight + 720);
+
+// The result frame: the big picture beside the text, in the chooser's place.
+constexpr int kBigPicture = 130;
+constexpr int kResultMargin = 14;
+constexpr int kResultSpacing = 16;
+constexpr int kResultTextWidth = kChooserWidth - 2 * kResultMargin - kResultSpacing - kBigPicture;
 
 } // namespace
 
@@ -74,6 +82,9 @@ FruitReadingWindow::FruitReadingWindow(ToolContext &context, QWidget *inputWindo
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
     central->setFixedWidth(kChooserWidth + 36);
+    // Wrapped text makes the natural height depend on the width; fixing it keeps the
+    // window from being sized shorter than its contents.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     // Tab runs through the fruits in reading order, then to Back.
     for (std::size_t i = 1; i < m_boxes.size(); ++i)
@@ -125,12 +136,22 @@ QGroupBox *FruitReadingWindow::makeResult()
     paintWidget(result, style::kPanel, style::kText);
 
     m_bigFruit = new PictureBox("picBigFruit", result);
-    m_bigFruit->setFixedSize(150, 150);
+    m_bigFruit->setFixedSize(kBigPicture, kBigPicture);
     m_name = makeLabel("lblFruitName", QString(), verdana(14, true), style::kValue, result);
     m_description = makeLabel("lblFruitDesc", QString(), verdana(9), style::kText, result);
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the longest interpretation, so that no fruit's text is ever cut off.
+    m_description->setFixedWidth(kResultTextWidth);
+    int textHeight = 0;
+    for (const FruitProfile &fruit : fruitProfiles())
+        textHeight = std::max(textHeight, m_description->fontMetrics()
+                                              .boundingRect(QRect(0, 0, kResultTextWidth, 2000),
+                                                            Qt::TextWordWrap,
+                                                            QString::fromUtf8(fruit.interpretation))
+                                              .height());
+    m_description->setMinimumHeight(textHeight);
     m_resultBack = makeButton("cmdResultBack", QStringLiteral("&Back"), result);
     connect(m_resultBack, &QPushButton::clicked, this, &FruitReadingWindow::showChooser);
 
@@ -143,8 +164,8 @@ QGroupBox *FruitReadingWindow::makeResult()
     text->addWidget(m_description, 1);
     text->addWidget(m_resultBack, 0, Qt::AlignRight);
     auto *layout = new QHBoxLayout(result);
-    layout->setContentsMargins(14, 18, 14, 12);
-    layout->setSpacing(16);
+    layout->setContentsMargins(kResultMargin, 18, kResultMargin, 12);
+    layout->setSpacing(kResultSpacing);
     layout->addLayout(picture);
     layout->addLayout(text, 1);
     return result;
