@@ -171,6 +171,8 @@ Outcome makeReading(const Request &request, QIODevice &out)
         return refused(QStringLiteral("%1 readings are not available in this build.")
                            .arg(toolDescriptor(request.tool).caption));
     const HeadlessReading reading = entry.read(request.input);
+    if (!reading.refusal.isEmpty())
+        return refused(reading.refusal);
     if (!reading.report) {
         if (request.format != Format::Text)
             return refused(QStringLiteral("%1 prints its reading as text only.").arg(command));
@@ -207,6 +209,8 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                            .arg(toolName));
     request.tool = *tool;
     const InputProfile &profile = inputProfile(*tool);
+    if (parser.isSet(QStringLiteral("fruit")) && *tool != ToolId::Fruit)
+        return refused(QStringLiteral("--fruit is for the fruit tool only."));
 
     const std::optional<BirthInput> born = parseBorn(parser.value(QStringLiteral("born")));
     if (profile.hasDateLists && !born)
@@ -246,6 +250,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
             return refused(QStringLiteral("--save wants a file name ending in .%1.")
                                .arg(QLatin1String(format->extension)));
     }
+    request.input.fruit = parser.value(QStringLiteral("fruit"));
     return checkInput(profile, request.input);
 }
 

@@ -3,6 +3,10 @@
 #include "shell/siteaddresses.h"
 #include "tools/flower/flowertool.h"
 #include "tools/flower/report.h"
+#include "tools/food/foodtool.h"
+#include "tools/food/reading.h"
+#include "tools/fruit/fruittool.h"
+#include "tools/fruit/reading.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
@@ -28,6 +32,19 @@ HeadlessReading readFlower(const BirthInput &in)
             QString()};
 }
 
+HeadlessReading readFood(const BirthInput &in)
+{
+    return {std::nullopt, food::foodReadingText(sunSignOf(in.month, in.day))};
+}
+
+HeadlessReading readFruit(const BirthInput &in)
+{
+    const std::optional<int> fruit = fruit::fruitFromChoice(in.fruit);
+    if (!fruit)
+        return {std::nullopt, QString(), fruit::fruitChoiceRefusal()};
+    return {std::nullopt, fruit::fruitReadingText(*fruit), QString()};
+}
+
 HeadlessReading readPlanetSign(const planetsign::PlanetSignTool &tool, const BirthInput &in)
 {
     const std::optional<SunSign> sign = tool.table().signOn({in.year, in.month, in.day});
@@ -48,8 +65,8 @@ HeadlessReading readHealingSign(const BirthInput &in)
 constexpr std::array<ToolEntry, 8> kTools{{
     {nullptr, nullptr},                                    // Financial
     {&flower::openFlowerTool, &readFlower},                // Flower
-    {nullptr, nullptr},                                    // Food
-    {nullptr, nullptr},                                    // Fruit
+    {&food::openFoodTool, &readFood},                      // Food
+    {&fruit::openFruitTool, &readFruit},                   // Fruit
     {&health::openHealthTool, &readHealth},                // Health
     {&powersign::openPowerSignTool, &readPowerSign},       // Power Sign
     {&healingsign::openHealingSignTool, &readHealingSign}, // Healing Sign

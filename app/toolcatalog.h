@@ -14,6 +14,7 @@ namespace orbelle {
 struct HeadlessReading {
     std::optional<Report> report;
     QString text;
+    QString refusal{}; // not empty: the input was refused, for this reason
 };
 
 // One row per tool: how the launcher opens it and how the command line reads.

@@ -41,6 +41,7 @@ struct BirthInput {
     int day = 1;
     int month = 1; // 1..12
     int year = 1900;
+    QString fruit; // Fruit Astrology's choice, as typed on the command line
 };
 
 struct InputRefusal {

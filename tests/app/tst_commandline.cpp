@@ -1,5 +1,7 @@
 #include "core/savedreadingfile.h"
 #include "support/files.h"
+#include "tools/food/reading.h"
+#include "tools/fruit/reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,11 @@ private slots:
     void nameAndSaveLimits();
     void stderrHoldsOnlyOwnMessages_data();
     void stderrHoldsOnlyOwnMessages();
+    void foodPrintsTheThreeTabs();
+    void fruitPrintsTheChosenFruit_data();
+    void fruitPrintsTheChosenFruit();
+    void foodAndFruitOutcomes_data();
+    void foodAndFruitOutcomes();
 
 private:
     Run run(const QStringList &arguments,
@@ -669,6 +676,115 @@ void TstCommandLine::stderrHoldsOnlyOwnMessages()
     QVERIFY(refused.finished);
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.err, QByteArray("Please Check The File.\nNo such file or directory\n"));
+}
+
+void TstCommandLine::foodPrintsTheThreeTabs()
+{
+    // The names play no part; the middle name may be left out.
+    const Run aries =
+        run({"read", "food", "--first", "ann", "--last", "lee", "--born", "1980-03-21"});
+    QVERIFY2(aries.finished, aries.err.constData());
+    QCOMPARE(aries.status, 0);
+    QCOMPARE(aries.err, QByteArray());
+    QCOMPARE(aries.out, orbelle::food::foodReadingText(orbelle::SunSign::Aries).toUtf8());
+    QVERIFY(aries.out.startsWith("Food Astrology Profile\nPizza: Spicy Pepperoni Pizzas with "
+                                 "Garlic and Onions\n"));
+    QVERIFY(aries.out.contains("\nRecipe for Your Sun Sign: Beet Salad\n"));
+    QVERIFY(!aries.out.contains('\r'));
+
+    const Run pisces = run(
+        {"read", "food", "--first", "bo", "--middle", "x", "--last", "ng", "--born", "2001-03-20"});
+    QVERIFY2(pisces.finished, pisces.err.constData());
+    QCOMPARE(pisces.status, 0);
+    QCOMPARE(pisces.out, orbelle::food::foodReadingText(orbelle::SunSign::Pisces).toUtf8());
+}
+
+void TstCommandLine::fruitPrintsTheChosenFruit_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("fruit");
+    QTest::newRow("number") << "8" << 8;
+    QTest::newRow("first number") << "0" << 0;
+    QTest::newRow("name in capitals") << "PANEAPPLE" << 8;
+    QTest::newRow("two words") << "black grapes" << 2;
+}
+
+void TstCommandLine::fruitPrintsTheChosenFruit()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, fruit);
+    const Run result = run({"read", "fruit", "--name", "ann", "--fruit", choice});
+    QVERIFY2(result.finished, result.err.constData());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, orbelle::fruit::fruitReadingText(fruit).toUtf8());
+}
+
+void TstCommandLine::foodAndFruitOutcomes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("printed");
+
+    const auto food = [](const char *first, const char *last, const char *born) {
+        return QStringList{"read", "food", "--first", first, "--last", last, "--born", born};
+    };
+    const auto fruit = [](const char *name, const char *choice) {
+        return QStringList{"read", "fruit", "--name", name, "--fruit", choice};
+    };
+    const QString fruitList = orbelle::fruit::fruitChoiceRefusal();
+
+    QTest::newRow("food, no first name")
+        << food("", "lee", "1980-04-31") << 2 << "Please Enter Your First Name" << QStringList();
+    QTest::newRow("food, no last name")
+        << food("ann", "", "1980-04-31") << 2 << "Please Enter Your Last Name" << QStringList();
+    QTest::newRow("food, hyphen in the last name") << food("ann", "lee-ng", "1980-03-21") << 2
+                                                   << "Please Enter Only Alphabet" << QStringList();
+    QTest::newRow("food, digit in the middle name")
+        << QStringList{"read", "food",   "--first", "ann",    "--middle",
+                       "m2",   "--last", "lee",     "--born", "1980-03-21"}
+        << 2 << "Please Enter Only Alphabet" << QStringList();
+    QTest::newRow("food, 31 September") << food("ann", "lee", "1980-09-31") << 2
+                                        << "Please Enter Correct Date Or Month !" << QStringList();
+    QTest::newRow("food, 29 February 1901")
+        << food("ann", "lee", "1901-02-29") << 2 << "Please Enter Correct Date Or Month!"
+        << QStringList();
+    QTest::newRow("food, first name of spaces")
+        << food("  ", "lee", "1980-10-21") << 0 << QString()
+        << QStringList{"Pizza: Seafood with Olives and Mushrooms"};
+    QTest::newRow("food as html") << food("ann", "lee", "1980-03-21") +
+                                         QStringList{"--format", "html"}
+                                  << 2 << QString() << QStringList();
+    QTest::newRow("food with --save")
+        << food("ann", "lee", "1980-03-21") + QStringList{"--save", "food.hel"} << 2 << QString()
+        << QStringList();
+    QTest::newRow("fruit, empty name")
+        << fruit("", "1") << 2 << "Please Enter Your Name" << QStringList();
+    QTest::newRow("fruit, digit in the name")
+        << fruit("a1", "1") << 2 << "Please Enter Only Alphabet" << QStringList();
+    QTest::newRow("fruit 12") << fruit("ann", "12") << 2 << fruitList << QStringList();
+    QTest::newRow("fruit not as shown")
+        << fruit("ann", "pineapple") << 2 << fruitList << QStringList();
+    QTest::newRow("fruit not given")
+        << QStringList{"read", "fruit", "--name", "ann"} << 2 << fruitList << QStringList();
+    QTest::newRow("fruit as pdf") << fruit("ann", "1") + QStringList{"--format", "pdf"} << 2
+                                  << QString() << QStringList();
+    QTest::newRow("fruit with --save")
+        << fruit("ann", "1") + QStringList{"--save", "x.fru"} << 2 << QString() << QStringList();
+    QTest::newRow("fruit needs no date")
+        << fruit("ann", "Pear") << 0 << QString() << QStringList{"Pear"};
+    QTest::newRow("--fruit for another tool")
+        << QStringList{"read", "health", "--name", "ann", "--born", "1980-03-21", "--fruit", "1"}
+        << 2 << QString() << QStringList();
+}
+
+// The same checks as outcomes(), over the Food and Fruit rows.
+void TstCommandLine::foodAndFruitOutcomes()
+{
+    outcomes();
+    QVERIFY(!QFile::exists(inWork(QStringLiteral("food.hel"))));
+    QVERIFY(!QFile::exists(inWork(QStringLiteral("x.fru"))));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/inputwindow.h"
+
+namespace orbelle::fruit {
+
+// frmFruitAstrologyMain: the name, and the way to the fruit chooser.
+class FruitInputWindow : public InputWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FruitInputWindow(ToolContext &context);
+
+protected:
+    void makeReading() override;
+};
+
+} // namespace orbelle::fruit
