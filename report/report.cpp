@@ -8,6 +8,12 @@ ReportBuilder &ReportBuilder::add(const QString &text, bool bold, const QColor &
     return *this;
 }
 
+ReportBuilder &ReportBuilder::addLiteral(const QString &text, bool bold, const QColor &colour)
+{
+    m_runs.append(ReportRun{text, bold, colour, 0, true});
+    return *this;
+}
+
 ReportBuilder &ReportBuilder::plain(const QString &text)
 {
     return add(text, false, reportcolour::kBlack);

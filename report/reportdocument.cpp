@@ -14,6 +14,8 @@ namespace orbelle {
 namespace {
 
 constexpr qreal kReportPointSize = 10;
+// Marks the characters of literal runs, which linkWebAddresses leaves alone.
+constexpr int kLiteralProperty = QTextFormat::UserProperty + 1;
 
 // An address ends at white space or a character that cannot be part of one;
 // sentence punctuation right after it is not part of it either.
@@ -23,6 +25,18 @@ const QRegularExpression &webAddressPattern()
         QStringLiteral(R"(\bhttps?://[^\s<>"']+[^\s<>"'.,;:!?)\]])"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
+}
+
+bool touchesLiteralText(const QTextBlock &block, int start, int end)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int from = fragment.position() - block.position();
+        const int to = from + fragment.length();
+        if (from < end && to > start && fragment.charFormat().boolProperty(kLiteralProperty))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,6 +58,8 @@ void appendRuns(QTextCursor &cursor, const Report &report)
         format.setForeground(run.colour);
         if (run.pointSize > 0)
             format.setFontPointSize(run.pointSize);
+        if (run.literal)
+            format.setProperty(kLiteralProperty, true);
         cursor.insertText(run.text, format);
     }
 }
@@ -55,6 +71,8 @@ void linkWebAddresses(QTextDocument &document)
         QRegularExpressionMatchIterator matches = webAddressPattern().globalMatch(text);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
+            if (touchesLiteralText(block, int(match.capturedStart()), int(match.capturedEnd())))
+                continue;
             QTextCursor cursor(&document);
             cursor.setPosition(block.position() + int(match.capturedStart()));
             cursor.setPosition(block.position() + int(match.capturedEnd()),
