@@ -1,6 +1,8 @@
 #include "toolcatalog.h"
 
 #include "shell/siteaddresses.h"
+#include "tools/financial/financialtool.h"
+#include "tools/financial/report.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
@@ -16,6 +18,13 @@ HeadlessReading readHealth(const BirthInput &in)
 {
     return {health::healthReport(health::healthReadingFor(sunSignOf(in.month, in.day)),
                                  birthDataOf(in), siteAddress()),
+            QString()};
+}
+
+HeadlessReading readFinancial(const BirthInput &in)
+{
+    return {financial::financialReport(financial::financialReadingFor(sunSignOf(in.month, in.day)),
+                                       birthDataOf(in), siteAddress()),
             QString()};
 }
 
@@ -37,7 +46,7 @@ HeadlessReading readHealingSign(const BirthInput &in)
 
 // Indexed by ToolId, in launcher order.
 constexpr std::array<ToolEntry, 8> kTools{{
-    {nullptr, nullptr},                                    // Financial
+    {&financial::openFinancialTool, &readFinancial},       // Financial
     {nullptr, nullptr},                                    // Flower
     {nullptr, nullptr},                                    // Food
     {nullptr, nullptr},                                    // Fruit

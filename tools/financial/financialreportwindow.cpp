@@ -1,0 +1,36 @@
+#include "financialreportwindow.h"
+
+#include "shell/platform.h"
+
+#include <QTextBrowser>
+
+namespace orbelle::financial {
+
+FinancialReportWindow::FinancialReportWindow(ToolContext &context, const Report &report,
+                                             QWidget *readingWindow)
+    : ReportWindow(context, ToolId::Financial, QStringLiteral("frmFinancialAstrologySave"),
+                   QStringLiteral("QJ Financial Astrology"), report, readingWindow),
+      m_platform(context.platform)
+{
+    // This report carries one forum line, Label61, where the others carry a
+    // visit line and a forum line.
+    delete findChild<QWidget *>(QStringLiteral("Label1"));
+    if (QWidget *forum = findChild<QWidget *>(QStringLiteral("Label14")))
+        forum->setObjectName(QStringLiteral("Label61"));
+}
+
+void FinancialReportWindow::print()
+{
+    // The whole report, never a selection.
+    QTextCursor cursor = reportView()->textCursor();
+    cursor.clearSelection();
+    reportView()->setTextCursor(cursor);
+    PrintJob job{reportView()->document(), nullptr};
+    job.withDialog = false;
+    if (!m_platform.print(this, job))
+        m_platform.showMessage(this, MessageIcon::Critical,
+                               QStringLiteral("The report was not printed.\n"
+                                              "No default printer could be used."));
+}
+
+} // namespace orbelle::financial
