@@ -53,6 +53,9 @@ private slots:
     void refusedReadingSavesNothing();
     void fileErrors_data();
     void fileErrors();
+    void financialReport();
+    void financialSaveThenOpen();
+    void helpListsAllTools();
 
 private:
     Run run(const QStringList &arguments) const;
@@ -285,6 +288,63 @@ void TstCommandLine::fileErrors()
     QVERIFY(!result.err.trimmed().isEmpty());
     QVERIFY2(result.err.startsWith(message), result.err.constData());
     QVERIFY(!QFile::exists(inWork(QStringLiteral("nowhere"))));
+}
+
+void TstCommandLine::financialReport()
+{
+    // No key filter for Financial: the name goes into the report as typed.
+    const Run text =
+        run({"read", "financial", "--name", "<b>R2</b> https://x.example", "--born", "1980-04-05"});
+    QVERIFY2(text.finished, text.err.constData());
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.err, QByteArray());
+    QVERIFY(text.out.startsWith("Name: <b>R2</b> https://x.example\n\n\n" + kSite +
+                                "\nDate of Birth: April 5, 1980\n\n\n" + kSite + "\n"));
+    QVERIFY(text.out.contains("Pacts && Contracts\nYou have a way with making deals"));
+    QCOMPARE(text.out.count(kSite), 26);
+
+    const Run html = run({"read", "financial", "--name", "<b>R2</b> https://x.example", "--born",
+                          "1980-04-05", "--format", "html"});
+    QCOMPARE(html.status, 0);
+    QVERIFY(html.out.contains("&lt;b&gt;R2&lt;/b&gt; https://x.example"));
+    QVERIFY(!html.out.contains("href=\"https://x.example"));
+    QCOMPARE(html.out.count("href=\"https://www.quillory.example\""), 26);
+
+    const Run spaces = run({"read", "financial", "--name", "   ", "--born", "1980-04-05"});
+    QCOMPARE(spaces.status, 2);
+    QCOMPARE(spaces.out, QByteArray());
+    QCOMPARE(spaces.err, QByteArray("Please Enter Your Name\n"));
+}
+
+void TstCommandLine::financialSaveThenOpen()
+{
+    const QString path = inWork(QStringLiteral("r2.zod"));
+    const QStringList read{"read", "financial", "--name", "R2-D2", "--born", "1980-04-05"};
+    const Run save = run(read + QStringList{"--save", path});
+    QVERIFY2(save.finished, save.err.constData());
+    QCOMPARE(save.status, 0);
+    // Month before day in a Financial file.
+    QCOMPARE(readAll(path), orbelle::encodeSavedReading({"R2-D2", 1980, "April", 5},
+                                                        orbelle::SavedLayout::NameMonthDayYear));
+
+    const Run open = run({"open", path});
+    QVERIFY2(open.finished, open.err.constData());
+    QCOMPARE(open.status, 0);
+    QCOMPARE(open.out, save.out);
+
+    const QString upper = inWork(QStringLiteral("READING.ZOD"));
+    QVERIFY(QFile::copy(path, upper));
+    const Run refused = run({"open", upper});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err, QByteArray("Please Check The File.\n"));
+}
+
+void TstCommandLine::helpListsAllTools()
+{
+    const Run help = run({"--help"});
+    QVERIFY(help.finished);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.contains("--all-tools"), help.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)
