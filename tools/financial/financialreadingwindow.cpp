@@ -188,11 +188,11 @@ QWidget *FinancialReadingWindow::makeFinancialProfileTab()
 {
     QWidget *page = tabPage("fraFinancialAstrology");
     QPlainTextEdit *profile = makeReadingBox("txtFinancialProfile", page);
-    profile->setFixedHeight(120);
+    profile->setFixedHeight(150);
 
     auto *rows = new QGridLayout;
     rows->setHorizontalSpacing(14);
-    rows->setVerticalSpacing(5);
+    rows->setVerticalSpacing(10);
     for (int i = 0; i < kAttributeCount; ++i) {
         const QByteArray nameLabel = "lblLabel_" + QByteArray::number(i);
         const QByteArray statementLabel = "lblFinancialProfileAttributes_" + QByteArray::number(i);

@@ -1,6 +1,9 @@
 #include "financialreportwindow.h"
 
+#include "shell/banners.h"
 #include "shell/platform.h"
+
+#include <QLabel>
 
 #include <QTextBrowser>
 
@@ -12,11 +15,14 @@ FinancialReportWindow::FinancialReportWindow(ToolContext &context, const Report 
                    QStringLiteral("QJ Financial Astrology"), report, readingWindow),
       m_platform(context.platform)
 {
-    // This report carries one forum line, Label61, where the others carry a
-    // visit line and a forum line.
-    delete findChild<QWidget *>(QStringLiteral("Label1"));
-    if (QWidget *forum = findChild<QWidget *>(QStringLiteral("Label14")))
-        forum->setObjectName(QStringLiteral("Label61"));
+    // This report carries one forum line, Label61, beside its buttons, where
+    // the others carry a visit line there and a forum line below.
+    delete findChild<QWidget *>(QStringLiteral("Label14"));
+    if (auto *line = findChild<QLabel *>(QStringLiteral("Label1"))) {
+        line->setObjectName(QStringLiteral("Label61"));
+        line->setText(bannerText(Banner::ForumLine));
+        line->setWordWrap(true);
+    }
 }
 
 void FinancialReportWindow::print()
