@@ -81,6 +81,31 @@ constexpr ButtonPlace kButtonPlaces[8] = {
     {9120, 128},  // Yoga
 };
 
+// With all eight tools offered: four columns of two, in launcher order by column.
+constexpr ButtonPlace kAllToolsButtonPlaces[8] = {
+    {3216, 728}, // Financial
+    {6069, 128}, // Flower
+    {3216, 128}, // Food
+    {363, 728},  // Fruit
+    {363, 128},  // Health
+    {6069, 728}, // Power Sign
+    {8922, 728}, // Healing Sign
+    {8922, 128}, // Yoga
+};
+
+// With all eight tools offered the design tops would overlap, so the option
+// labels stand one below the other: the five of the edition, then the three.
+constexpr int kAllToolsLabelTops[8] = {
+    4200, // Financial
+    4560, // Flower
+    2760, // Food
+    3480, // Fruit
+    2400, // Health
+    4920, // Power Sign
+    3840, // Healing Sign
+    3120, // Yoga
+};
+
 } // namespace
 
 LauncherWindow::LauncherWindow(Platform &platform, QWidget *parent)
@@ -270,12 +295,36 @@ void LauncherWindow::makeMenus()
     addMakeMoneyEntry(menuBar(), QStringLiteral("mkmoney"), m_platform);
 }
 
+void LauncherWindow::offerAllTools()
+{
+    m_context.allTools = true;
+    for (ToolId tool : kAllTools) {
+        const int index = toolIndex(tool);
+        QPushButton *button = m_optionButtons[std::size_t(index)];
+        const ButtonPlace place = kAllToolsButtonPlaces[index];
+        button->setGeometry(px(place.left), px(place.top), px(2490), px(495));
+        button->setVisible(true);
+        QLabel *label = m_captions[std::size_t(index + kFirstOptionLabel)];
+        label->setVisible(true);
+        label->adjustSize();
+    }
+    m_optionPanel->setMinimumHeight(px(4920) + 60);
+    centreOptionLabels();
+}
+
+int LauncherWindow::optionLabelTop(int index) const
+{
+    if (m_context.allTools && index >= kFirstOptionLabel)
+        return kAllToolsLabelTops[index - kFirstOptionLabel];
+    return kCaptions[index].designTop;
+}
+
 void LauncherWindow::centreOptionLabels()
 {
     const int width = m_optionPanel->width();
     for (int i = 0; i < 11; ++i) {
         QLabel *label = m_captions[std::size_t(i)];
-        label->move((width - label->width()) / 2, px(kCaptions[i].designTop));
+        label->move((width - label->width()) / 2, px(optionLabelTop(i)));
     }
 }
 

@@ -27,6 +27,10 @@ public:
     explicit LauncherWindow(Platform &platform, QWidget *parent = nullptr);
     ~LauncherWindow() override;
 
+    // The --all-tools edition: the three hidden tools are offered too, and
+    // Financial's Print is switched on.
+    void offerAllTools();
+
     void selectTool(ToolId tool);
     // Closes every loaded tool window and nothing else, as the welcome texts do.
     void closeToolWindows();
@@ -51,6 +55,7 @@ private:
     void makeMenus();
     void orderTabsAsSeen();
     void centreOptionLabels();
+    int optionLabelTop(int index) const; // twips
     void setUnderlined(QLabel *label, bool underlined);
 
     Platform &m_platform;

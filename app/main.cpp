@@ -59,7 +59,8 @@ bool onlyAsksForInformation(int argc, char **argv)
     return false;
 }
 
-void describeOptions(QCommandLineParser &parser, const QCommandLineOption &terminateAfterInit)
+void describeOptions(QCommandLineParser &parser, const QCommandLineOption &terminateAfterInit,
+                     const QCommandLineOption &allTools)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Sun-sign reading tools under one launcher.\n\n"
@@ -71,6 +72,7 @@ void describeOptions(QCommandLineParser &parser, const QCommandLineOption &termi
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(terminateAfterInit);
+    parser.addOption(allTools);
 }
 
 void nameApplication()
@@ -91,7 +93,11 @@ int main(int argc, char **argv)
     const QCommandLineOption terminateAfterInit(
         QStringLiteral("terminate-after-init"),
         QStringLiteral("Start, show the launcher and end once it is idle."));
-    describeOptions(parser, terminateAfterInit);
+    const QCommandLineOption allTools(
+        QStringLiteral("all-tools"),
+        QStringLiteral(
+            "Offer all eight tools, with Financial Astrology's Print, in the launcher."));
+    describeOptions(parser, terminateAfterInit, allTools);
     if (onlyAsksForInformation(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
@@ -116,6 +122,8 @@ int main(int argc, char **argv)
     orbelle::runUpdateReminder(platform, nullptr);
 
     orbelle::LauncherWindow launcher(platform);
+    if (parser.isSet(allTools))
+        launcher.offerAllTools();
     launcher.showMaximized();
     if (parser.isSet(terminateAfterInit))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -7,6 +7,8 @@
 #include "tools/food/reading.h"
 #include "tools/fruit/fruittool.h"
 #include "tools/fruit/reading.h"
+#include "tools/financial/financialtool.h"
+#include "tools/financial/report.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
@@ -45,6 +47,13 @@ HeadlessReading readFruit(const BirthInput &in)
     return {std::nullopt, fruit::fruitReadingText(*fruit), QString()};
 }
 
+HeadlessReading readFinancial(const BirthInput &in)
+{
+    return {financial::financialReport(financial::financialReadingFor(sunSignOf(in.month, in.day)),
+                                       birthDataOf(in), siteAddress()),
+            QString()};
+}
+
 HeadlessReading readPlanetSign(const planetsign::PlanetSignTool &tool, const BirthInput &in)
 {
     const std::optional<SunSign> sign = tool.table().signOn({in.year, in.month, in.day});
@@ -63,7 +72,7 @@ HeadlessReading readHealingSign(const BirthInput &in)
 
 // Indexed by ToolId, in launcher order.
 constexpr std::array<ToolEntry, 8> kTools{{
-    {nullptr, nullptr},                                    // Financial
+    {&financial::openFinancialTool, &readFinancial},       // Financial
     {&flower::openFlowerTool, &readFlower},                // Flower
     {&food::openFoodTool, &readFood},                      // Food
     {&fruit::openFruitTool, &readFruit},                   // Fruit

@@ -29,7 +29,8 @@ public:
 
     QTextBrowser *reportView() const { return m_view; }
 
-    void print();
+    // Virtual: a tool may print differently (Financial prints without a dialog).
+    virtual void print();
     void save();
 
 protected:

@@ -22,6 +22,8 @@ struct FileDialogOptions {
 struct PrintJob {
     const QTextDocument *whole = nullptr;
     const QTextDocument *selection = nullptr; // nullptr: nothing is selected
+    // false: the whole document straight to the default printer, no dialog.
+    bool withDialog = true;
 };
 
 // Everything the suite asks of the desktop. Windows receive it by reference,
@@ -41,7 +43,8 @@ public:
 
     virtual void openUrl(const QUrl &url) = 0;
 
-    // Shows the printer dialog and prints what it asks for; false when nothing printed.
+    // Shows the printer dialog (unless the job says not to) and prints what it
+    // asks for; false when nothing printed.
     virtual bool print(QWidget *parent, const PrintJob &job) = 0;
 
     virtual QDate today() const = 0;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QTextDocument>
 #include <QWidget>
@@ -97,6 +98,13 @@ bool QtPlatform::print(QWidget *parent, const PrintJob &job)
     if (!job.whole)
         return false;
     QPrinter printer(QPrinter::HighResolution);
+    if (!job.withDialog) {
+        // QPrinter starts on the default printer; without one it cannot print.
+        if (QPrinterInfo::defaultPrinter().isNull() || !printer.isValid())
+            return false;
+        job.whole->print(&printer);
+        return printer.printerState() != QPrinter::Error;
+    }
     QPrintDialog dialog(&printer, parent);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
     if (job.selection) {

@@ -17,6 +17,8 @@ struct ToolContext {
     SuiteState &state;
     // The launcher, which tool windows stay above; nullptr when there is none.
     QWidget *owner = nullptr;
+    // The --all-tools edition: the hidden tools and Financial's Print are offered.
+    bool allTools = false;
 };
 
 } // namespace orbelle

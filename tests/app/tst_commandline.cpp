@@ -107,6 +107,9 @@ private slots:
     void fruitPrintsTheChosenFruit();
     void foodAndFruitOutcomes_data();
     void foodAndFruitOutcomes();
+    void financialReport();
+    void financialSaveThenOpen();
+    void helpListsAllTools();
 
 private:
     Run run(const QStringList &arguments,
@@ -785,6 +788,63 @@ void TstCommandLine::foodAndFruitOutcomes()
     outcomes();
     QVERIFY(!QFile::exists(inWork(QStringLiteral("food.hel"))));
     QVERIFY(!QFile::exists(inWork(QStringLiteral("x.fru"))));
+}
+
+void TstCommandLine::financialReport()
+{
+    // No key filter for Financial: the name goes into the report as typed.
+    const Run text =
+        run({"read", "financial", "--name", "<b>R2</b> https://x.example", "--born", "1980-04-05"});
+    QVERIFY2(text.finished, text.err.constData());
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.err, QByteArray());
+    QVERIFY(text.out.startsWith("Name: <b>R2</b> https://x.example\n\n\n" + kSite +
+                                "\nDate of Birth: April 5, 1980\n\n\n" + kSite + "\n"));
+    QVERIFY(text.out.contains("Pacts && Contracts\nYou have a way with making deals"));
+    QCOMPARE(text.out.count(kSite), 26);
+
+    const Run html = run({"read", "financial", "--name", "<b>R2</b> https://x.example", "--born",
+                          "1980-04-05", "--format", "html"});
+    QCOMPARE(html.status, 0);
+    QVERIFY(html.out.contains("&lt;b&gt;R2&lt;/b&gt; https://x.example"));
+    QVERIFY(!html.out.contains("href=\"https://x.example"));
+    QCOMPARE(html.out.count("href=\"https://www.quillory.example\""), 26);
+
+    const Run spaces = run({"read", "financial", "--name", "   ", "--born", "1980-04-05"});
+    QCOMPARE(spaces.status, 2);
+    QCOMPARE(spaces.out, QByteArray());
+    QCOMPARE(spaces.err, QByteArray("Please Enter Your Name\n"));
+}
+
+void TstCommandLine::financialSaveThenOpen()
+{
+    const QString path = inWork(QStringLiteral("r2.zod"));
+    const QStringList read{"read", "financial", "--name", "R2-D2", "--born", "1980-04-05"};
+    const Run save = run(read + QStringList{"--save", path});
+    QVERIFY2(save.finished, save.err.constData());
+    QCOMPARE(save.status, 0);
+    // Month before day in a Financial file.
+    QCOMPARE(readAll(path), orbelle::encodeSavedReading({"R2-D2", 1980, "April", 5},
+                                                        orbelle::SavedLayout::NameMonthDayYear));
+
+    const Run open = run({"open", path});
+    QVERIFY2(open.finished, open.err.constData());
+    QCOMPARE(open.status, 0);
+    QCOMPARE(open.out, save.out);
+
+    const QString upper = inWork(QStringLiteral("READING.ZOD"));
+    QVERIFY(QFile::copy(path, upper));
+    const Run refused = run({"open", upper});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.startsWith("Please Check The File.\n"), refused.err.constData());
+}
+
+void TstCommandLine::helpListsAllTools()
+{
+    const Run help = run({"--help"});
+    QVERIFY(help.finished);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.contains("--all-tools"), help.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

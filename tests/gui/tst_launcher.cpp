@@ -32,6 +32,7 @@ private slots:
     void helpMenuAndLinks();
     void aboutWindowIsModalAndCloses();
     void exitClosesEverything();
+    void allToolsOffersEveryTool();
 
 private:
     QLabel *caption(int index) const
@@ -264,6 +265,50 @@ void TstLauncher::exitClosesEverything()
     settle();
     QVERIFY(!m_launcher->isVisible());
     QVERIFY(!loadedWindow(QStringLiteral("frmHealthAstrologyMain")));
+}
+
+void TstLauncher::allToolsOffersEveryTool()
+{
+    m_launcher->offerAllTools();
+    settle();
+    // Every button shown at full width, inside the bar, none over another.
+    QWidget *container = m_launcher->findChild<QWidget *>(QStringLiteral("picButtonContainer"));
+    for (int i = 0; i < 8; ++i) {
+        QPushButton *button = optionButton(i);
+        QVERIFY2(button->isVisible(), qPrintable(button->text()));
+        QCOMPARE(button->width(), 2490 / 15);
+        QVERIFY(container->rect().contains(button->geometry()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!button->geometry().intersects(optionButton(j)->geometry()),
+                     qPrintable(button->text() + " / " + optionButton(j)->text()));
+    }
+    // Every option label shown, centred, one below the other, the edition's five first.
+    QList<QLabel *> labels;
+    for (int i = 3; i <= 10; ++i) {
+        QVERIFY2(caption(i)->isVisible(), qPrintable(caption(i)->text()));
+        QVERIFY(qAbs(caption(i)->geometry().center().x() - panel()->width() / 2) <= 1);
+        QVERIFY(panel()->rect().contains(caption(i)->geometry()));
+        labels << caption(i);
+    }
+    std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+    QStringList order;
+    for (int i = 0; i < labels.size(); ++i) {
+        order << labels[i]->text();
+        if (i > 0)
+            QVERIFY(labels[i]->y() >= labels[i - 1]->geometry().bottom());
+    }
+    QCOMPARE(order, (QStringList{"Health Astrology", "Food Astrology", "Zodiac Yoga",
+                                 "Fruit Astrology", "Zodiac Healing Sign", "Financial Astrology",
+                                 "Flower Astrology", "Zodiac Power Sign"}));
+
+    // The shown entries pick their tools like the others.
+    QTest::mouseClick(optionButton(0), Qt::LeftButton);
+    QVERIFY(visibleWindow(QStringLiteral("frmFinancialAstrologyMain")));
+    QVERIFY(!panel()->isVisible());
+    QTest::mouseClick(caption(8), Qt::LeftButton);
+    settle();
+    QVERIFY(!loadedWindow(QStringLiteral("frmFinancialAstrologyMain")));
+    QVERIFY(visibleWindow(QStringLiteral("frmZodiacPowerSignMain")));
 }
 
 QTEST_MAIN(TstLauncher)
