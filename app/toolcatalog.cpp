@@ -5,6 +5,8 @@
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
 #include "tools/powersign/powersigntool.h"
+#include "tools/yoga/report.h"
+#include "tools/yoga/yogatool.h"
 
 #include <array>
 
@@ -16,6 +18,13 @@ HeadlessReading readHealth(const BirthInput &in)
 {
     return {health::healthReport(health::healthReadingFor(sunSignOf(in.month, in.day)),
                                  birthDataOf(in), siteAddress()),
+            QString()};
+}
+
+HeadlessReading readYoga(const BirthInput &in)
+{
+    return {yoga::yogaReport(yoga::yogaReadingFor(sunSignOf(in.month, in.day)), birthDataOf(in),
+                             siteAddress()),
             QString()};
 }
 
@@ -44,7 +53,7 @@ constexpr std::array<ToolEntry, 8> kTools{{
     {&health::openHealthTool, &readHealth},                // Health
     {&powersign::openPowerSignTool, &readPowerSign},       // Power Sign
     {&healingsign::openHealingSignTool, &readHealingSign}, // Healing Sign
-    {nullptr, nullptr},                                    // Yoga
+    {&yoga::openYogaTool, &readYoga},                      // Yoga
 }};
 
 } // namespace
