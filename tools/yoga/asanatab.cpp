@@ -135,7 +135,7 @@ SignAsanaFrame::SignAsanaFrame(SunSign sign, QWidget *parent)
         layout->addWidget(label);
         m_labels.append(label);
     }
-    layout->addStretch();
+    setMinimumWidth(360);
     hide();
 }
 
@@ -234,7 +234,7 @@ AsanaTab::AsanaTab(QWidget *parent) : QWidget(parent)
         auto *frame = new SignAsanaFrame(sign, this);
         connect(frame, &SignAsanaFrame::chosen, this,
                 [this, frame](AsanaId asana) { openAsana(frame, asana); });
-        frames->addWidget(frame, 0, 0);
+        frames->addWidget(frame, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
         m_frames[std::size_t(signNumber(sign) - 1)] = frame;
     }
     frames->setRowMinimumHeight(0, 290);

@@ -14,6 +14,7 @@
 #include "yogareportwindow.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -75,7 +76,8 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     auto *bannerLayout = new QHBoxLayout(bannerRow);
     bannerLayout->setContentsMargins(0, 0, 0, 0);
     banners.forum->setParent(bannerRow);
-    bannerLayout->addWidget(banners.forum, 0, Qt::AlignCenter);
+    banners.forum->setAlignment(Qt::AlignCenter);
+    bannerLayout->addWidget(banners.forum);
 
     QTabWidget *outer = tabControl("SSTab1", central);
     m_sign = new SignPanel(platform(), outer);
@@ -96,20 +98,26 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     connect(print, &QPushButton::clicked, this, &YogaReadingWindow::openReport);
     connectBackAndExit(back, exit);
 
+    // The two offers flank the buttons, so the tabs keep the height they need.
     auto *buttonRow = new QWidget(central);
     buttonRow->setObjectName(QStringLiteral("Frame5"));
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     buttons->addWidget(print);
     buttons->addWidget(back);
     buttons->addWidget(exit);
-    buttons->addStretch();
-    auto *buttonRowLayout = new QVBoxLayout(buttonRow);
+    auto *buttonRowLayout = new QHBoxLayout(buttonRow);
     buttonRowLayout->setContentsMargins(0, 0, 0, 0);
-    buttonRowLayout->addLayout(buttons);
     banners.coBrand->setParent(buttonRow);
     banners.fullBrand->setParent(buttonRow);
+    for (QLabel *offer :
+         {static_cast<QLabel *>(banners.coBrand), static_cast<QLabel *>(banners.fullBrand)}) {
+        offer->setWordWrap(true);
+        offer->setFixedWidth(300);
+    }
     buttonRowLayout->addWidget(banners.coBrand);
+    buttonRowLayout->addStretch();
+    buttonRowLayout->addLayout(buttons);
+    buttonRowLayout->addStretch();
     buttonRowLayout->addWidget(banners.fullBrand);
 
     auto *layout = new QVBoxLayout(central);
@@ -117,7 +125,7 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(bannerRow);
     layout->addWidget(outer, 1);
     layout->addWidget(buttonRow);
-    central->setFixedSize(960, 690);
+    central->setFixedSize(980, 700);
 
     // Load: the first tab of each tab control.
     outer->setCurrentIndex(0);
