@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,9 +53,11 @@ QTabWidget *tabControl(const char *objectName, QWidget *parent)
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QLatin1String(objectName));
     tabs->setFont(verdana(8.25, true));
-    tabs->setStyleSheet(
-        QStringLiteral("QTabWidget::pane { border: 1px solid #806040; }"
-                       "QTabBar::tab { background: #302010; color: #FFCC99; padding: 6px 16px;"
+    paintWidget(tabs, Qt::black, Qt::white);
+    // Styled on the bar alone: a style sheet on the tab widget would restyle every
+    // control of every page, which makes the first reading much slower.
+    tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { background: #302010; color: #FFCC99; padding: 6px 16px;"
                        " border: 1px solid #806040; border-bottom: none; margin-right: 2px; }"
                        "QTabBar::tab:selected { background: #000000; color: #FFFF00; }"));
     return tabs;
@@ -125,7 +128,7 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(bannerRow);
     layout->addWidget(outer, 1);
     layout->addWidget(buttonRow);
-    central->setFixedSize(980, 700);
+    central->setFixedSize(980, 712);
 
     // Load: the first tab of each tab control.
     outer->setCurrentIndex(0);
