@@ -13,6 +13,8 @@
 #include "tools/health/healthtool.h"
 #include "tools/health/report.h"
 #include "tools/powersign/powersigntool.h"
+#include "tools/yoga/report.h"
+#include "tools/yoga/yogatool.h"
 
 #include <array>
 
@@ -54,6 +56,13 @@ HeadlessReading readFinancial(const BirthInput &in)
             QString()};
 }
 
+HeadlessReading readYoga(const BirthInput &in)
+{
+    return {yoga::yogaReport(yoga::yogaReadingFor(sunSignOf(in.month, in.day)), birthDataOf(in),
+                             siteAddress()),
+            QString()};
+}
+
 HeadlessReading readPlanetSign(const planetsign::PlanetSignTool &tool, const BirthInput &in)
 {
     const std::optional<SunSign> sign = tool.table().signOn({in.year, in.month, in.day});
@@ -79,7 +88,7 @@ constexpr std::array<ToolEntry, 8> kTools{{
     {&health::openHealthTool, &readHealth},                // Health
     {&powersign::openPowerSignTool, &readPowerSign},       // Power Sign
     {&healingsign::openHealingSignTool, &readHealingSign}, // Healing Sign
-    {nullptr, nullptr},                                    // Yoga
+    {&yoga::openYogaTool, &readYoga},                      // Yoga
 }};
 
 } // namespace

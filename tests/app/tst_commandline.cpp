@@ -110,6 +110,8 @@ private slots:
     void financialReport();
     void financialSaveThenOpen();
     void helpListsAllTools();
+    void yogaReportSaveAndOpen();
+    void yogaRefusesAsItsWindowDoes();
 
 private:
     Run run(const QStringList &arguments,
@@ -845,6 +847,62 @@ void TstCommandLine::helpListsAllTools()
     QVERIFY(help.finished);
     QCOMPARE(help.status, 0);
     QVERIFY2(help.out.contains("--all-tools"), help.out.constData());
+}
+
+void TstCommandLine::yogaReportSaveAndOpen()
+{
+    const QString saved = inWork(QStringLiteral("ann.zoy"));
+    const QStringList ann{QStringLiteral("read"),   QStringLiteral("yoga"),
+                          QStringLiteral("--name"), QStringLiteral("ann"),
+                          QStringLiteral("--born"), QStringLiteral("1980-03-25")};
+    const Run read = run(ann + QStringList{QStringLiteral("--save"), saved});
+    QVERIFY2(read.finished, read.err.constData());
+    QCOMPARE(read.status, 0);
+    QCOMPARE(read.err, QByteArray());
+    QVERIFY(read.out.startsWith(kSite + "\nName :- ANN\n\nDate Of Birth :- March/25/1980\n\n"
+                                        "Sun Sign Characteristics\n\nYour Sun Sign :-Aries\n\n"));
+    QVERIFY(read.out.contains("Recommended yoga Asanas For Aries\n\nSarvaangaasanaa :-\n\n"));
+    QVERIFY(read.out.endsWith(kSite));
+    QVERIFY(!read.out.contains('\r'));
+    QCOMPARE(readAll(saved),
+             orbelle::encodeSavedReading({QStringLiteral("ANN"), 1980, QStringLiteral("March"), 25},
+                                         orbelle::SavedLayout::NameDayMonthYear));
+
+    // Opening the saved reading makes the same report.
+    const Run open = run({QStringLiteral("open"), saved});
+    QVERIFY2(open.finished, open.err.constData());
+    QCOMPARE(open.status, 0);
+    QCOMPARE(open.out, read.out);
+
+    // The same bytes as a Health reading make the Health report, and the other way round.
+    const QString asHealth = inWork(QStringLiteral("ann.hel"));
+    QVERIFY(QFile::copy(saved, asHealth));
+    const Run health = run({QStringLiteral("open"), asHealth});
+    QCOMPARE(health.status, 0);
+    QVERIFY(!health.out.contains("Yoga"));
+
+    const QString upper = inWork(QStringLiteral("ANN.ZOY"));
+    QVERIFY(QFile::copy(saved, upper));
+    const Run refused = run({QStringLiteral("open"), upper});
+    QVERIFY(refused.finished);
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.startsWith("Please Check The File.\n"), refused.err.constData());
+}
+
+void TstCommandLine::yogaRefusesAsItsWindowDoes()
+{
+    const auto yoga = [](const char *name, const char *born) {
+        return QStringList{QStringLiteral("read"),   QStringLiteral("yoga"),
+                           QStringLiteral("--name"), QString::fromLatin1(name),
+                           QStringLiteral("--born"), QString::fromLatin1(born)};
+    };
+    const Run digit = run(yoga("4nn", "1980-03-25"));
+    QCOMPARE(digit.status, 2);
+    QCOMPARE(digit.err, QByteArray("Please Enter only Letters\n"));
+    const Run june = run(yoga("ann", "1980-06-31"));
+    QCOMPARE(june.status, 2);
+    QCOMPARE(june.err, QByteArray("Please Enter Correct Date Or Month !\n"));
+    QCOMPARE(june.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

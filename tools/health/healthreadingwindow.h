@@ -5,10 +5,10 @@
 
 #include <optional>
 
-class QLabel;
-class QPlainTextEdit;
-
 namespace orbelle::health {
+
+class HealthDietPanel;
+class HealthFitnessPanel;
 
 // frmHealthAstrologyDisplay: the reading on two tabs, diet and fitness.
 class HealthReadingWindow : public ReadingWindow
@@ -23,10 +23,8 @@ public:
     void openReport();
 
 private:
-    QWidget *makeDietTab();
-    QWidget *makeFitnessTab();
-    QLabel *value(const char *objectName, const QColor &colour, QWidget *parent);
-    QPlainTextEdit *box(const char *objectName, QWidget *parent);
+    HealthDietPanel *m_diet;
+    HealthFitnessPanel *m_fitness;
 
     std::optional<HealthReading> m_reading;
 };

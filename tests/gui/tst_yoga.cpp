@@ -1,0 +1,527 @@
+#include "app/launcherwindow.h"
+#include "core/savedreadingfile.h"
+#include "core/scramble.h"
+#include "shell/picturebox.h"
+#include "support/fakeplatform.h"
+#include "support/files.h"
+#include "support/guitest.h"
+#include "tools/yoga/content.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+const QString kInput = QStringLiteral("frmZodiacYogaMain");
+const QString kReading = QStringLiteral("frmZodiacYogaDisplay");
+const QString kReport = QStringLiteral("frmZodiacYogaSave");
+
+RecordedMessage critical(const QString &text)
+{
+    return {QStringLiteral("message"), MessageIcon::Critical, text};
+}
+
+QString lines(const char *crlfText)
+{
+    return QString::fromUtf8(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QStringList signFrameNames()
+{
+    QStringList names;
+    for (SunSign sign : kAllSigns)
+        names << QStringLiteral("fra") + signName(sign);
+    return names;
+}
+
+} // namespace
+
+class TstYoga : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void inputWindowAsDesigned();
+    void readingShowsOnlyTheSignsFrame_data();
+    void readingShowsOnlyTheSignsFrame();
+    void wholeRoad();
+    void hoverUnderlinesUntilAFrameOrTheTabClearsIt();
+    void asanaLabelsWorkFromTheKeyboard();
+    void healthFileRenamedZoyOpensAsAYogaReading();
+    void openRefusesOtherFiles_data();
+    void openRefusesOtherFiles();
+    void reminderRunsWhenTheInputWindowLoads();
+
+private:
+    QWidget *openYoga();
+    QWidget *makeReading(const QString &name, const QString &day, const QString &month,
+                         const QString &year);
+    template <class T> T *in(const QString &form, const QString &name)
+    {
+        QWidget *window = loadedWindow(form);
+        return window ? window->findChild<T *>(name) : nullptr;
+    }
+    QLabel *label(const QString &name) { return in<QLabel>(kReading, name); }
+    QString boxText(const char *name)
+    {
+        auto *box = in<QPlainTextEdit>(kReading, QLatin1String(name));
+        return box ? box->toPlainText() : QStringLiteral("<missing>");
+    }
+    void click(const QString &form, const char *name)
+    {
+        auto *widget = in<QWidget>(form, QLatin1String(name));
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    }
+    void showTab(QTabWidget *tabs, int index)
+    {
+        QTabBar *bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        QCOMPARE(tabs->currentIndex(), index);
+    }
+
+    FakePlatform m_platform;
+    std::unique_ptr<LauncherWindow> m_launcher;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstYoga::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    // The reminder asked a day ago, so it stays quiet.
+    m_platform.reset();
+    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
+                               ScrambleText("2026-12-09"));
+    m_launcher = std::make_unique<LauncherWindow>(m_platform);
+    m_launcher->resize(1000, 700);
+    m_launcher->show();
+}
+
+void TstYoga::cleanup()
+{
+    m_launcher.reset();
+    settle();
+    QCOMPARE(leftoverWindows(), QStringList());
+    m_platform.verify();
+    m_dir.reset();
+}
+
+QWidget *TstYoga::openYoga()
+{
+    QTest::mouseClick(m_launcher->findChild<QPushButton *>("cmdSelectOption_7"), Qt::LeftButton);
+    settle();
+    return visibleWindow(kInput);
+}
+
+QWidget *TstYoga::makeReading(const QString &name, const QString &day, const QString &month,
+                              const QString &year)
+{
+    QWidget *input = openYoga();
+    if (!input || !enterBirth(input, name, day, month, year))
+        return nullptr;
+    QTest::mouseClick(input->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
+    return visibleWindow(kReading);
+}
+
+void TstYoga::inputWindowAsDesigned()
+{
+    QWidget *input = openYoga();
+    QVERIFY(input);
+    QCOMPARE(input->windowTitle(), QStringLiteral("QJ Zodiac Yoga"));
+    QVERIFY(!m_launcher->isPanelVisible());
+    QCOMPARE(input->findChild<QLabel *>("Label8")->text(),
+             QStringLiteral("Please Note: If you are suffering from health ailments, kindly "
+                            "consult your doctor before doing the yoga exercises."));
+    QCOMPARE(input->findChild<QPushButton *>("cmdNext")->text(),
+             QStringLiteral("Get Suitable &Yogas For My Zodiac"));
+    QCOMPARE(input->findChild<QPushButton *>("cmdOpen")->text(),
+             QStringLiteral("Click Here To Open Previously Saved Zodiac Yoga Reading"));
+    QCOMPARE(input->findChild<QAction *>("mnuOpenPreviouslySavedSunSignYoga")->text(),
+             QStringLiteral("Open Previously Saved Zodiac Yoga Reading"));
+    QCOMPARE(input->findChild<QAction *>("mnuUpdate")->text(),
+             QStringLiteral("Check for Software &Update"));
+    QVERIFY(!input->findChild<QAction *>("mkmoney")->isEnabled());
+    QCOMPARE(input->findChild<QComboBox *>("cboYear")->itemText(150), QStringLiteral("2050"));
+
+    // The menu entry is the reading button.
+    QVERIFY(enterBirth(input, "ann", "19", "February", "1990"));
+    input->findChild<QAction *>("mnuGetSuitableYogas")->trigger();
+    QVERIFY(visibleWindow(kReading));
+    QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Pisces"));
+
+    // Closing the input window by its Exit brings the option panel back.
+    input->findChild<QPushButton *>("cmdExit")->click();
+    settle();
+}
+
+void TstYoga::readingShowsOnlyTheSignsFrame_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QStringList>("asanas");
+    QTest::newRow("Gemini") << "21"
+                            << "May"
+                            << "Gemini"
+                            << QStringList{"Padmasana", "Makarasana", "Dhanurasana", "Sarvangasana",
+                                           "Savasana"};
+    QTest::newRow("Capricorn, 19 January")
+        << "19"
+        << "January"
+        << "Capricorn"
+        << QStringList{"Sarvangasana", "Dhanurasana", "Paschimottasana", "Bhujangasana",
+                       "Simhasana",    "Padmasana",   "Savasana"};
+    QTest::newRow("Aquarius, 20 January")
+        << "20"
+        << "January"
+        << "Aquarius" << QStringList{"Sarvangasana", "Dhanurasana", "Paschimottasana",
+                                     "Bhujangasana", "Padmasana",   "Savasana"};
+}
+
+void TstYoga::readingShowsOnlyTheSignsFrame()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, sign);
+    QFETCH(QStringList, asanas);
+    QWidget *reading = makeReading("ann", day, month, "1990");
+    QVERIFY(reading);
+    auto *outer = reading->findChild<QTabWidget *>("SSTab1");
+    showTab(outer, 2);
+    for (const QString &frameName : signFrameNames()) {
+        auto *frame = in<QGroupBox>(kReading, frameName);
+        QVERIFY2(frame, qPrintable(frameName));
+        QCOMPARE(frame->isVisible(), frameName == "fra" + sign);
+    }
+    auto *frame = in<QGroupBox>(kReading, "fra" + sign);
+    QCOMPARE(frame->title(), "Recommended Yoga Asanas For " + sign);
+    QStringList shown;
+    for (QLabel *l : frame->findChildren<QLabel *>()) {
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
+        shown << l->text();
+    }
+    QCOMPARE(shown, asanas);
+    QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+}
+
+void TstYoga::wholeRoad()
+{
+    QWidget *reading = makeReading("john", "10", "August", "1975");
+    QVERIFY(reading);
+    QVERIFY(!visibleWindow(kInput));
+    QVERIFY(!m_launcher->isPanelVisible());
+    QCOMPARE(reading->windowTitle(), QStringLiteral("QJ Zodiac Yoga"));
+
+    // The sign profile on the first tab, which is the one shown.
+    auto *outer = reading->findChild<QTabWidget *>("SSTab1");
+    QCOMPARE(outer->currentIndex(), 0);
+    QCOMPARE(outer->tabText(0), QStringLiteral("Sun Sign Characteristics"));
+    QCOMPARE(outer->tabText(1), QStringLiteral("Health Ailments"));
+    QCOMPARE(outer->tabText(2), QStringLiteral("Yoga Asanas"));
+    const std::pair<const char *, const char *> profile[] = {
+        {"lblSunSign", "Leo"},
+        {"lblSunSignElement", "Fire"},
+        {"lblSunSignNumber", "8 and 9"},
+        {"lblSunSignColor", "Gold"},
+        {"lblSunSignDay", "Sunday"},
+        {"lblSunSignCompatibility", "Aries and Sagittarius"},
+        {"lblSunSignBirthStone", "Ruby"},
+        {"lblSunSignQuality", "Fixed"},
+        {"Label31", "Famous Personalities born under this sign"},
+        {"Label19", "Lucky Color"},
+    };
+    for (const auto &[name, value] : profile)
+        QCOMPARE(label(name)->text(), QString::fromLatin1(value));
+    QVERIFY(label("lblSunSignFamousPersonBorn")->text().count(QLatin1String(", ")) >= 4);
+    QVERIFY(boxText("txtSunSignPositiveTraits").size() >= 500);
+    QVERIFY(boxText("txtSunSignNegativeTraits").size() >= 330);
+    auto *signPicture = in<PictureBox>(kReading, "picSunSign");
+    QCOMPARE(signPicture->picture(), signPicturePath(5));
+    QCOMPARE(signPicture->accessibleName(), QStringLiteral("Leo"));
+
+    // The Health texts on the inner tabs, under Yoga's own names.
+    showTab(outer, 1);
+    auto *inner = reading->findChild<QTabWidget *>("ssTab");
+    QCOMPARE(inner->currentIndex(), 0);
+    QCOMPARE(inner->tabText(0), QStringLiteral("Sun Sign and Diet"));
+    QCOMPARE(inner->tabText(1), QStringLiteral("Sun Sign and Fitness"));
+    QCOMPARE(label("lblSunSignYourSunSign")->text(), QStringLiteral("Leo"));
+    QCOMPARE(label("lblBodyPartBySunSign")->text(), QStringLiteral("Heart, Spine"));
+    QCOMPARE(label("label")->text(), QStringLiteral("Body Part Ruled By Sun Sign"));
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Excess"));
+    QCOMPARE(label("Label10")->text(), QStringLiteral("Low"));
+    QCOMPARE(label("Label8")->text(), QStringLiteral("Remedy"));
+    QCOMPARE(label("Label14")->text(), QStringLiteral("Items to be taken"));
+    QVERIFY(label("Label9")->parentWidget()->objectName() == QLatin1String("Frame4"));
+    QVERIFY(label("Label10")->parentWidget()->objectName() == QLatin1String("Frame6"));
+    for (const char *element :
+         {"lblConstitutionType", "lblConstitutionTypeExcess", "lblConstitutionTypeLow"})
+        QCOMPARE(label(element)->text(), QStringLiteral("Fire"));
+    QCOMPARE(label("lblExcessRemedy")->text(),
+             QStringLiteral("Chamomile, lemon balm, skull cap and valerian."));
+    QVERIFY(!boxText("txtHealthProblems").isEmpty());
+    showTab(inner, 1);
+    QCOMPARE(label("Label2")->text(), QStringLiteral("Fitness Characteristics"));
+    QCOMPARE(label("Label16")->text(), QStringLiteral("Fitness Advice"));
+    QVERIFY(label("Label2")->parentWidget()->objectName() == QLatin1String("Frame8"));
+    QVERIFY(label("lblAthletic")->parentWidget()->objectName() == QLatin1String("Frame9"));
+    QCOMPARE(label("lblAthletic")->text(), QStringLiteral("Highly Athletic"));
+    QCOMPARE(label("lblvariety")->text(), QStringLiteral("Moderate Variety"));
+    QVERIFY(!boxText("txtSunSignDesc").isEmpty());
+
+    // An asana from the Leo frame, and Back to that frame.
+    showTab(outer, 2);
+    QCOMPARE(label("Label37")->text(),
+             QStringLiteral("Click on Asana to know its Procedure and Benefits"));
+    QVERIFY(label("Label33")->text().startsWith(QLatin1String("'Yoga' in Sanskrit means 'to "
+                                                              "unite'.")));
+    auto *leo = in<QWidget>(kReading, "fraLeo");
+    auto *detail = in<QWidget>(kReading, "fraYogaProcedure");
+    click(kReading, "lblBhujangaasaanaLeo");
+    QVERIFY(detail->isVisible());
+    QVERIFY(!leo->isVisible());
+    const yoga::AsanaEntry &cobra = yoga::asanaEntry(yoga::AsanaId::Bhujangasana);
+    auto *picture = in<PictureBox>(kReading, "picYoga");
+    QCOMPARE(picture->picture(), QStringLiteral(":/orbelle/pictures/asanas/07-bhujangasana.svg"));
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Bhujangasana (Half- Cobra Pose)"));
+    QCOMPARE(label("lblEnglishName")->text(), QStringLiteral("Half- Cobra Pose"));
+    QCOMPARE(label("lblAsanaName")->text(), QStringLiteral("Bhujangasana"));
+    QCOMPARE(boxText("txtYogaDefination"), QString::fromUtf8(cobra.definition));
+    QCOMPARE(boxText("txtProcedure"), lines(cobra.procedure));
+    QCOMPARE(boxText("txtBenefits"), lines(cobra.benefits));
+    QCOMPARE(boxText("txtContradiction"), QString::fromUtf8(cobra.contradiction));
+    click(kReading, "cmdYogaBack");
+    QVERIFY(leo->isVisible());
+    QVERIFY(!detail->isVisible());
+    for (const QString &frameName : signFrameNames())
+        QCOMPARE(in<QWidget>(kReading, frameName)->isVisible(), frameName == "fraLeo");
+
+    // A second asana replaces everything the first one showed.
+    click(kReading, "lblNaukaasanaaLeo");
+    const yoga::AsanaEntry &boat = yoga::asanaEntry(yoga::AsanaId::Naukasana);
+    QCOMPARE(picture->picture(), QStringLiteral(":/orbelle/pictures/asanas/10-naukasana.svg"));
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Naukasana (Boat Pose)"));
+    QCOMPARE(label("lblEnglishName")->text(), QStringLiteral("Boat Pose"));
+    QCOMPARE(label("lblAsanaName")->text(), QStringLiteral("Naukasana"));
+    QCOMPARE(boxText("txtYogaDefination"), QString::fromUtf8(boat.definition));
+    QCOMPARE(boxText("txtProcedure"), lines(boat.procedure));
+    QCOMPARE(boxText("txtBenefits"), lines(boat.benefits));
+    QCOMPARE(boxText("txtContradiction"), QString::fromUtf8(boat.contradiction));
+
+    // Print opens the report modally; its asana sections come from the catalogue,
+    // not from the detail panel that is still open.
+    reading->findChild<QAction *>("mnuPrint")->trigger();
+    QWidget *report = visibleWindow(kReport);
+    QVERIFY(report);
+    QCOMPARE(report->windowTitle(), QStringLiteral("QJ Zodiac Yoga"));
+    QCOMPARE(report->windowModality(), Qt::ApplicationModal);
+    auto *rtb = report->findChild<QTextBrowser *>("RTB");
+    const QString text = rtb->toPlainText();
+    QVERIFY(text.startsWith("Report Generated By https://www.quillory.example\n\nName :- JOHN\n\n"
+                            "Date Of Birth :- August/10/1975\n\nSun Sign Characteristics\n\n"
+                            "Your Sun Sign :-Leo\n\n"));
+    QVERIFY(text.contains(QLatin1String("Recommended yoga Asanas For Leo\n\nYoga Mudra :-\n\n")));
+    QVERIFY(text.contains(QLatin1String("\nBhujangaasaana :-\n\nEnglish Name :-Half- Cobra Pose")));
+    int printed = 0;
+    m_platform.printer = [&](const PrintJob &job) {
+        ++printed;
+        return job.whole == rtb->document() && !job.selection;
+    };
+    click(kReport, "cmdPrint");
+    QCOMPARE(printed, 1);
+
+    // Save writes the four scrambled lines of the person.
+    const QString saved = m_dir->filePath("john.zoy");
+    m_platform.saveAnswers.enqueue(saved);
+    click(kReport, "cmdSave");
+    QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("QJ Free Zodiac Yoga"));
+    QCOMPARE(m_platform.dialogs.last().options.filter,
+             QStringLiteral("QJ Free Zodiac Yoga (*.zoy)"));
+    QCOMPARE(m_platform.dialogs.last().options.defaultSuffix, QStringLiteral("zoy"));
+    QCOMPARE(readAll(saved),
+             encodeSavedReading({QStringLiteral("JOHN"), 1975, QStringLiteral("August"), 10},
+                                SavedLayout::NameDayMonthYear));
+    report->close();
+    settle();
+    QVERIFY(visibleWindow(kReading));
+
+    // Back To Main Page: the entries as they were, the option panel still hidden.
+    reading->findChild<QAction *>("mnuFileBack")->trigger();
+    settle();
+    QVERIFY(!loadedWindow(kReading));
+    QWidget *input = visibleWindow(kInput);
+    QVERIFY(input);
+    QVERIFY(!m_launcher->isPanelVisible());
+    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
+    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("August"));
+
+    // Open the saved file over other entries: the same reading, in a fresh window.
+    QVERIFY(enterBirth(input, "ann", "1", "January", "2000"));
+    m_platform.openAnswers.enqueue(saved);
+    click(kInput, "cmdOpen");
+    QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("Select the source file"));
+    QCOMPARE(m_platform.dialogs.last().options.filter,
+             QStringLiteral("QJ Free Zodiac Yoga (*.zoy)"));
+    reading = visibleWindow(kReading);
+    QVERIFY(reading);
+    QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Leo"));
+    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
+    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("10"));
+
+    // Exit closes the reading and brings the option panel back.
+    click(kReading, "cmdExit");
+    settle();
+    QVERIFY(!loadedWindow(kReading));
+    QVERIFY(!visibleWindow(kInput));
+    QVERIFY(m_launcher->isPanelVisible());
+}
+
+void TstYoga::hoverUnderlinesUntilAFrameOrTheTabClearsIt()
+{
+    QWidget *reading = makeReading("ann", "25", "March", "1980"); // Aries
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(reading));
+    auto *frame = in<QWidget>(kReading, "fraAries");
+    auto *tab = in<QWidget>(kReading, "fraSelectYoga");
+    QLabel *savasana = label("lblSavaasanaaAries");
+    QLabel *makarasana = label("lblMakaraasanaaAries");
+    // The mouse passing over a point: the move goes to the widget there and, as on
+    // screen, on up through its parents until one takes it.
+    const auto over = [](QWidget *widget, QPoint at) {
+        QWidget *target = widget->childAt(at) ? widget->childAt(at) : widget;
+        const QPoint local = target->mapFrom(widget, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    const QPoint frameBackground(frame->width() - 6, frame->height() - 6);
+
+    over(savasana, QPoint(5, 5));
+    QVERIFY(savasana->font().underline());
+    QVERIFY(!makarasana->font().underline());
+    over(makarasana, QPoint(5, 5)); // one label to the next: both stay underlined
+    QVERIFY(savasana->font().underline() && makarasana->font().underline());
+    over(frame, frameBackground);
+    QVERIFY(!savasana->font().underline() && !makarasana->font().underline());
+
+    // Straight from the label onto the tab's background; hidden frames are cleared too.
+    over(savasana, QPoint(5, 5));
+    QLabel *hidden = label("lblGarudaasanaaPisces");
+    QFont font = hidden->font();
+    font.setUnderline(true);
+    hidden->setFont(font);
+    over(tab, QPoint(3, tab->height() - 3));
+    QVERIFY(!savasana->font().underline());
+    QVERIFY(!hidden->font().underline());
+    // The texts about yoga lie on the tab's background too.
+    over(savasana, QPoint(5, 5));
+    over(label("Label35"), QPoint(5, 5));
+    QVERIFY(!savasana->font().underline());
+
+    // Opening an asana leaves its underline alone.
+    over(savasana, QPoint(5, 5));
+    QTest::mouseClick(savasana, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+    over(in<QWidget>(kReading, "txtProcedure"), QPoint(10, 10));
+    QVERIFY(savasana->font().underline());
+}
+
+void TstYoga::asanaLabelsWorkFromTheKeyboard()
+{
+    QWidget *reading = makeReading("ann", "1", "October", "1980"); // Libra
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 2);
+    QApplication::setActiveWindow(reading);
+    QVERIFY(QTest::qWaitForWindowActive(reading));
+    QLabel *mudra = label("lblYogaMudraLibra");
+    QCOMPARE(mudra->focusPolicy(), Qt::StrongFocus);
+    mudra->setFocus();
+    QVERIFY(mudra->hasFocus());
+    QTest::keyClick(mudra, Qt::Key_Return);
+    QCOMPARE(label("lblAsanaName")->text(), QStringLiteral("Yoga Mudra"));
+    QCOMPARE(label("lblEnglishName")->text(), QStringLiteral("Scaling Pose"));
+    auto *back = in<QPushButton>(kReading, "cmdYogaBack");
+    QVERIFY(back->hasFocus());
+    QTest::keyClick(back, Qt::Key_Space);
+    QVERIFY(in<QWidget>(kReading, "fraLibra")->isVisible());
+    QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+}
+
+void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()
+{
+    // What Health's Save writes, under the Yoga extension.
+    const QString path = m_dir->filePath("fromhealth.zoy");
+    QVERIFY(writeBytes(path,
+                       encodeSavedReading({QStringLiteral("JOHN"), 1975, QStringLiteral("May"), 10},
+                                          savedReadingFormat(ToolId::Health)->layout)));
+    QWidget *input = openYoga();
+    m_platform.openAnswers.enqueue(path);
+    input->findChild<QAction *>("mnuOpenPreviouslySavedSunSignYoga")->trigger();
+    QVERIFY(visibleWindow(kReading));
+    QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Taurus"));
+    QVERIFY(in<QWidget>(kReading, "fraTaurus"));
+}
+
+void TstYoga::openRefusesOtherFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("upper-case extension") << "READING.ZOY";
+    QTest::newRow("a Health file") << "reading.hel";
+    QTest::newRow("not a saved reading") << "notes.zoy";
+}
+
+void TstYoga::openRefusesOtherFiles()
+{
+    QFETCH(QString, fileName);
+    const QByteArray good = encodeSavedReading(
+        {QStringLiteral("JOHN"), 1975, QStringLiteral("May"), 10}, SavedLayout::NameDayMonthYear);
+    const QString path = m_dir->filePath(fileName);
+    QVERIFY(writeBytes(path, fileName == "notes.zoy" ? QByteArray("JOHN\r\n10\r\nMay\r\n") : good));
+    QWidget *input = openYoga();
+    QVERIFY(enterBirth(input, "ann", "2", "March", "1990"));
+    m_platform.openAnswers.enqueue(path);
+    click(kInput, "cmdOpen");
+    QCOMPARE(m_platform.takeMessage(), critical("Please Check The File."));
+    QVERIFY(input->isVisible());
+    QVERIFY(!loadedWindow(kReading));
+    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("March"));
+}
+
+void TstYoga::reminderRunsWhenTheInputWindowLoads()
+{
+    // Stored a month ago: the Yoga input window asks, and remembers the answer's day.
+    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
+                               ScrambleText("2026-11-01"));
+    m_platform.yesNoAnswers.enqueue(false);
+    QVERIFY(openYoga());
+    const RecordedMessage asked = m_platform.takeMessage();
+    QCOMPARE(asked.kind, QStringLiteral("question"));
+    QVERIFY(asked.text.startsWith(QLatin1String("There maybe an update to this software "
+                                                "available")));
+    QCOMPARE(UnscrambleText(
+                 m_platform.settings.value(QStringLiteral("Settings/") + ScrambleText("Duration"))
+                     .toString()),
+             QStringLiteral("2026-12-10"));
+    QVERIFY(m_platform.openedUrls.isEmpty());
+}
+
+QTEST_MAIN(TstYoga)
+#include "tst_yoga.moc"

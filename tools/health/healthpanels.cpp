@@ -1,0 +1,265 @@
+#include "healthpanels.h"
+
+#include "shell/controls.h"
+#include "shell/fonts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace orbelle::health {
+
+namespace {
+
+const QColor kPeach(0xFF, 0xCC, 0x99);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kOrange(0xFF, 0x99, 0x00);
+
+QLabel *caption(const char *objectName, const char *text, QWidget *parent)
+{
+    return makeLabel(objectName, QString::fromUtf8(text), verdana(8.25, true, true), kPeach,
+                     parent);
+}
+
+QLabel *value(const char *objectName, const QColor &colour, QWidget *parent)
+{
+    QLabel *label = makeLabel(objectName, QString(), verdana(8.25, true), colour, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPlainTextEdit *box(const char *objectName, QWidget *parent)
+{
+    QPlainTextEdit *edit = makeReadingBox(objectName, parent);
+    edit->setFixedHeight(72);
+    return edit;
+}
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void setLabel(QWidget *panel, const char *name, const QString &value)
+{
+    panel->findChild<QLabel *>(QLatin1String(name))->setText(value);
+}
+
+void setBox(QWidget *panel, const char *name, const char *value)
+{
+    panel->findChild<QPlainTextEdit *>(QLatin1String(name))->setPlainText(text(value));
+}
+
+// The frame of a captioned section and the layout its content goes into.
+struct Section {
+    QWidget *frame;
+    QBoxLayout *content;
+};
+
+Section captionedSection(const CaptionNames &names, const char *title, QWidget *parent)
+{
+    if (!names.captionLabel) {
+        QGroupBox *frame = makeFrame(names.frame, QString::fromUtf8(title), kPeach, parent);
+        return {frame, new QVBoxLayout(frame)};
+    }
+    auto *row = new QWidget(parent);
+    auto *captionFrame = new QFrame(row);
+    captionFrame->setObjectName(QLatin1String(names.frame));
+    captionFrame->setFrameShape(QFrame::StyledPanel);
+    auto *captionLayout = new QVBoxLayout(captionFrame);
+    QLabel *label = caption(names.captionLabel, title, captionFrame);
+    label->setWordWrap(true);
+    captionLayout->addWidget(label);
+    captionLayout->addStretch();
+    captionFrame->setFixedWidth(150);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(captionFrame);
+    return {row, layout};
+}
+
+} // namespace
+
+const DietPanelNames &healthDietNames()
+{
+    static const DietPanelNames names{
+        "", "Label2", {"fraExcess", nullptr}, {"fraLow", nullptr}, {"", "", ""}, {"", "", ""},
+    };
+    return names;
+}
+
+const FitnessPanelNames &healthFitnessNames()
+{
+    static const FitnessPanelNames names{
+        "",
+        {"fraFitness", nullptr},
+        "",
+        {"fraAdvice", nullptr},
+        2,
+        {"lblAthletic", "lblEndurance", "lblFlexibility", "lblFocus", "lblMotivated", "lblRoutine",
+         "lblTeamWork", "lblvariety"},
+    };
+    return names;
+}
+
+HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QLatin1String(names.panel));
+    paintWidget(this, Qt::black, Qt::white);
+
+    auto *left = new QGridLayout;
+    left->setVerticalSpacing(6);
+    left->addWidget(caption("Label1", "Your Sun Sign", this), 0, 0);
+    QLabel *sign = value("lblSunSignYourSunSign", kYellow, this);
+    sign->setText(QStringLiteral("SunSign"));
+    left->addWidget(sign, 0, 1);
+    left->addWidget(caption(names.bodyPartCaption, "Body Part Ruled By Sun Sign", this), 1, 0);
+    left->addWidget(value("lblBodyPartBySunSign", kYellow, this), 1, 1);
+    const struct {
+        const char *captionName, *caption, *box;
+    } boxes[] = {
+        {"Label3", "Health Problems", "txtHealthProblems"},
+        {"Label4", "Required Diet", "txtRequiredDiet"},
+        {"Label5", "Diet to Avoid", "txtDiettoAvoid"},
+        {"Label6", "Diet Advice", "txtDietAdvice"},
+    };
+    int row = 2;
+    for (const auto &b : boxes) {
+        left->addWidget(caption(b.captionName, b.caption, this), row, 0, 1, 2);
+        left->addWidget(box(b.box, this), row + 1, 0, 1, 2);
+        row += 2;
+    }
+    left->setRowStretch(row, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *type = new QHBoxLayout;
+    type->addWidget(caption("Label7", "Constitution Type", this));
+    type->addWidget(value("lblConstitutionType", kYellow, this), 1);
+    right->addLayout(type);
+    QLabel *typeDesc = value("lblConstitutionTypeDesc", kOrange, this);
+    typeDesc->setMinimumHeight(66);
+    typeDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(typeDesc);
+
+    const struct {
+        const CaptionNames &frame;
+        const char *title, *element, *desc, *take, *avoid, *remedy;
+        const std::array<const char *, 3> &itemCaptions;
+    } panels[] = {
+        {names.excess, "Excess", "lblConstitutionTypeExcess", "txtConstitutionTypeExcessDesc",
+         "lblExcessItemToBeTaken", "lblExcessItemToAvoid", "lblExcessRemedy",
+         names.excessItemCaptions},
+        {names.low, "Low", "lblConstitutionTypeLow", "txtConstitutionTypeLowDesc",
+         "lblLowItemToBeTaken", "lblLowItemToAvoid", "lblLowRemedy", names.lowItemCaptions},
+    };
+    for (const auto &p : panels) {
+        // Yoga names a caption label of its own beside the element; Health titles the frame.
+        const char *captionName = p.frame.captionLabel;
+        QGroupBox *frame = makeFrame(
+            p.frame.frame, captionName ? QString() : QString::fromLatin1(p.title), kPeach, this);
+        auto *grid = new QGridLayout(frame);
+        grid->setVerticalSpacing(4);
+        const int elementColumn = captionName ? 1 : 0;
+        if (captionName)
+            grid->addWidget(caption(captionName, p.title, frame), 0, 0);
+        grid->addWidget(value(p.element, kYellow, frame), 0, elementColumn, 1, 2 - elementColumn);
+        QPlainTextEdit *description = box(p.desc, frame);
+        description->setFixedHeight(62);
+        grid->addWidget(description, 1, 0, 1, 2);
+        const std::pair<const char *, const char *> items[] = {
+            {"Items to be taken", p.take}, {"Items to Avoid", p.avoid}, {"Remedy", p.remedy}};
+        int itemRow = 2;
+        for (std::size_t i = 0; i < std::size(items); ++i) {
+            QLabel *c = caption(p.itemCaptions[i], items[i].first, frame);
+            c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(c, itemRow, 0);
+            QLabel *item = value(items[i].second, kOrange, frame);
+            item->setMinimumHeight(30); // the longest lists take two lines
+            item->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(item, itemRow++, 1);
+        }
+        grid->setColumnStretch(1, 1);
+        right->addWidget(frame);
+    }
+    right->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addSpacing(12);
+    layout->addLayout(right, 1);
+}
+
+void HealthDietPanel::showReading(const HealthReading &reading)
+{
+    setLabel(this, "lblSunSignYourSunSign", signName(reading.sign));
+    setLabel(this, "lblBodyPartBySunSign", text(reading.fitness.bodyPart));
+    const DietProfile &d = reading.diet;
+    setBox(this, "txtHealthProblems", d.healthProblems);
+    setBox(this, "txtRequiredDiet", d.requiredDiet);
+    setBox(this, "txtDiettoAvoid", d.dietToAvoid);
+    setBox(this, "txtDietAdvice", d.dietAdvice);
+
+    const QString element = elementName(reading.element);
+    for (const char *name :
+         {"lblConstitutionType", "lblConstitutionTypeExcess", "lblConstitutionTypeLow"})
+        setLabel(this, name, element);
+    const ElementConstitution &c = reading.constitution;
+    setLabel(this, "lblConstitutionTypeDesc", text(c.description));
+    setBox(this, "txtConstitutionTypeExcessDesc", c.excessDescription);
+    setLabel(this, "lblExcessItemToBeTaken", text(c.excessItemsToTake));
+    setLabel(this, "lblExcessItemToAvoid", text(c.excessItemsToAvoid));
+    setLabel(this, "lblExcessRemedy", text(c.excessRemedy));
+    setBox(this, "txtConstitutionTypeLowDesc", c.lowDescription);
+    setLabel(this, "lblLowItemToBeTaken", text(c.lowItemsToTake));
+    setLabel(this, "lblLowItemToAvoid", text(c.lowItemsToAvoid));
+    setLabel(this, "lblLowRemedy", text(c.lowRemedy));
+}
+
+HealthFitnessPanel::HealthFitnessPanel(const FitnessPanelNames &names, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QLatin1String(names.panel));
+    paintWidget(this, Qt::black, Qt::white);
+
+    const Section characteristics =
+        captionedSection(names.characteristics, "Fitness Characteristics", this);
+    auto *ratingsFrame = new QFrame(characteristics.frame);
+    ratingsFrame->setObjectName(QLatin1String(names.ratingsFrame));
+    if (names.characteristics.captionLabel)
+        ratingsFrame->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(ratingsFrame);
+    int i = 0;
+    for (const char *name : names.ratingOrder) {
+        QLabel *rating = value(name, kYellow, ratingsFrame);
+        rating->setFont(verdana(10, true));
+        grid->addWidget(rating, i / names.ratingColumns, i % names.ratingColumns);
+        ++i;
+    }
+    characteristics.content->addWidget(ratingsFrame, 1);
+
+    const Section advice = captionedSection(names.advice, "Fitness Advice", this);
+    advice.content->addWidget(makeReadingBox("txtSunSignDesc", advice.frame), 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(characteristics.frame);
+    layout->addWidget(advice.frame, 1);
+}
+
+void HealthFitnessPanel::showReading(const HealthReading &reading)
+{
+    const FitnessProfile &f = reading.fitness;
+    setLabel(this, "lblAthletic", text(f.athletic));
+    setLabel(this, "lblEndurance", text(f.endurance));
+    setLabel(this, "lblFlexibility", text(f.flexibility));
+    setLabel(this, "lblFocus", text(f.focus));
+    setLabel(this, "lblMotivated", text(f.motivation));
+    setLabel(this, "lblRoutine", text(f.routine));
+    setLabel(this, "lblTeamWork", text(f.teamWork));
+    setLabel(this, "lblvariety", text(f.variety));
+    setBox(this, "txtSunSignDesc", reading.diet.fitnessAdvice);
+}
+
+} // namespace orbelle::health

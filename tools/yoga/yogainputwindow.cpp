@@ -1,0 +1,119 @@
+#include "yogainputwindow.h"
+
+#include "reading.h"
+#include "shell/banners.h"
+#include "shell/birthentrypanel.h"
+#include "shell/controls.h"
+#include "shell/fonts.h"
+#include "shell/launcherpanel.h"
+#include "shell/linklabel.h"
+#include "shell/suitestate.h"
+#include "shell/toolwindowregistry.h"
+#include "yogareadingwindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orbelle::yoga {
+
+namespace {
+
+const QColor kDeepPlum(0x30, 0x10, 0x40);
+const QColor kCream(0xFF, 0xF8, 0xDC);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kPink(0xFF, 0xB0, 0xC8);
+
+} // namespace
+
+YogaInputWindow::YogaInputWindow(ToolContext &context)
+    : InputWindow(context, ToolId::Yoga, QStringLiteral("frmZodiacYogaMain"),
+                  QStringLiteral("QJ Zodiac Yoga"), kYellow)
+{
+    auto *central = new QWidget(this);
+    paintWidget(central, kDeepPlum, kCream);
+    setCentralWidget(central);
+
+    QLabel *welcome = makeLabel(
+        "Label3",
+        QStringLiteral("Welcome to QJ Zodiac Yoga! Yoga has been known to help people keep "
+                       "themselves fit and attain mental peace. Enter your Date of Birth and get "
+                       "a detailed report about what ailments may afflict you and how yoga can "
+                       "help you overcome this and much more."),
+        verdana(9, true), kCream, central);
+    welcome->setWordWrap(true);
+    QLabel *prompt = makeLabel("Label4",
+                               QStringLiteral("Just input your name and date of birth and get a "
+                                              "Reading Now!"),
+                               verdana(10, true), kYellow, central);
+    prompt->setAlignment(Qt::AlignCenter);
+    QLabel *note = makeLabel("Label8",
+                             QStringLiteral("Please Note: If you are suffering from health "
+                                            "ailments, kindly consult your doctor before doing "
+                                            "the yoga exercises."),
+                             verdana(8.25, true), kPink, central);
+    note->setWordWrap(true);
+
+    entry()->setParent(central);
+    QPushButton *next =
+        makeButton("cmdNext", QStringLiteral("Get Suitable &Yogas For My Zodiac"), central);
+    next->setDefault(true);
+    QPushButton *open = makeButton(
+        "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Zodiac Yoga Reading"),
+        central);
+    QPushButton *exit = makeButton("cmdExit", QStringLiteral("&Exit"), central);
+    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
+    connect(open, &QPushButton::clicked, this, &InputWindow::openSavedReading);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+
+    const ToolBanners banners =
+        makeToolBanners(platform(), central, kYellow, QColor(0x99, 0xFF, 0x99));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(next);
+    buttons->addWidget(exit);
+
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(18, 14, 18, 12);
+    layout->setSpacing(10);
+    layout->addWidget(welcome);
+    layout->addWidget(prompt);
+    layout->addWidget(entry());
+    layout->addWidget(open);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+    layout->addSpacing(6);
+    layout->addWidget(banners.forum);
+    layout->addWidget(banners.coBrand);
+    layout->addWidget(banners.fullBrand);
+    central->setFixedWidth(620);
+
+    QMenu *file = addFileMenu();
+    connect(addMenuAction(file, QStringLiteral("mnuOpenPreviouslySavedSunSignYoga"),
+                          QStringLiteral("Open Previously Saved Zodiac Yoga Reading")),
+            &QAction::triggered, this, &InputWindow::openSavedReading);
+    connect(addMenuAction(file, QStringLiteral("mnuGetSuitableYogas"),
+                          QStringLiteral("Get Suitable &Yogas For My Zodiac")),
+            &QAction::triggered, this, &InputWindow::requestReading);
+    finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mkmoney"));
+}
+
+void YogaInputWindow::makeReading()
+{
+    const BirthInput input = entry()->input();
+    const SunSign sign = sunSignOf(input.month, input.day);
+    context().state.birthData = birthData();
+    context().state.yogaSign = sign;
+    auto *reading =
+        context().windows.window<YogaReadingWindow>(QStringLiteral("frmZodiacYogaDisplay"), [this] {
+            return new YogaReadingWindow(context(), this);
+        });
+    reading->showReading(yogaReadingFor(sign));
+    hide();
+    reading->present();
+    context().panel.hidePanel();
+}
+
+} // namespace orbelle::yoga

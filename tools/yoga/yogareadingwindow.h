@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reading.h"
+#include "shell/readingwindow.h"
+
+#include <optional>
+
+namespace orbelle::health {
+class HealthDietPanel;
+class HealthFitnessPanel;
+} // namespace orbelle::health
+
+namespace orbelle::yoga {
+
+class AsanaTab;
+class SignPanel;
+
+// frmZodiacYogaDisplay: the sign profile, the Health texts of the sign and its asanas.
+class YogaReadingWindow : public ReadingWindow
+{
+    Q_OBJECT
+
+public:
+    YogaReadingWindow(ToolContext &context, QWidget *inputWindow);
+
+    void showReading(const YogaReading &reading);
+    // Opens the report of the reading shown, modal over this window.
+    void openReport();
+
+private:
+    void backToSignFrame();
+
+    SignPanel *m_sign;
+    health::HealthDietPanel *m_diet;
+    health::HealthFitnessPanel *m_fitness;
+    AsanaTab *m_asanas;
+    std::optional<YogaReading> m_reading;
+};
+
+} // namespace orbelle::yoga
