@@ -2,7 +2,9 @@
 // their frame, within a small screen, and complete by keyboard. The screen is
 // a 1024x768 one with window frames (see main() below).
 #include "app/launcherwindow.h"
+#include "core/inputprofile.h"
 #include "core/scramble.h"
+#include "core/toolid.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 
@@ -62,6 +64,8 @@ private slots:
     void altAndMetaCannotTypePastTheFilter();
     void launcherTabsRowByRow();
     void yearListScrolls();
+    void everyToolsWindowsFitAndStayAbove_data();
+    void everyToolsWindowsFitAndStayAbove();
 
 private:
     QWidget *open(int optionButton, const QString &form)
@@ -320,6 +324,87 @@ void TstDesktopWindows::yearListScrolls()
     const int rows = popup->height() / year->view()->sizeHintForRow(0);
     QVERIFY2(rows >= 10 && rows <= 17, qPrintable(QString::number(rows)));
     year->hidePopup();
+}
+
+void TstDesktopWindows::everyToolsWindowsFitAndStayAbove_data()
+{
+    QTest::addColumn<ToolId>("tool");
+    for (ToolId tool : kAllTools)
+        QTest::newRow(toolDescriptor(tool).commandName) << tool;
+}
+
+// Every window of every tool, as a reading goes: the input window, the
+// reading window, the fruit's result and the report.
+void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
+{
+    QFETCH(ToolId, tool);
+    m_launcher->offerAllTools();
+    m_launcher->selectTool(tool);
+    settle();
+    QWidget *input = visibleWindow(QLatin1String(toolDescriptor(tool).inputWindow));
+    QVERIFY(input);
+    QVERIFY(QTest::qWaitForWindowExposed(input));
+
+    const auto checkWindow = [&](QWidget *window, QWidget *owner, bool fixed) {
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        settle();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5")
+                                                             .arg(window->objectName())
+                                                             .arg(frame.width())
+                                                             .arg(frame.height())
+                                                             .arg(frame.x())
+                                                             .arg(frame.y())));
+        QCOMPARE(window->windowHandle()->transientParent(), owner->windowHandle());
+        QCOMPARE(window->windowHandle()->type(), Qt::Dialog);
+        if (fixed)
+            QVERIFY2(window->minimumSize() == window->maximumSize(),
+                     qPrintable(window->objectName()));
+    };
+    checkWindow(input, m_launcher.get(), true);
+
+    const InputProfile &profile = inputProfile(tool);
+    for (int i = 0; i < profile.nameBoxCount; ++i) {
+        auto *box = input->findChild<QLineEdit *>(
+            QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
+        QVERIFY(box);
+        QTest::keyClicks(box, "ann");
+    }
+    if (profile.hasDateLists) {
+        QVERIFY(pick(input->findChild<QComboBox *>("cboDate"), "2"));
+        QVERIFY(pick(input->findChild<QComboBox *>("cboMonth"), "April"));
+        QVERIFY(pick(input->findChild<QComboBox *>("cboYear"), "1990"));
+    }
+    auto *readingButton = input->findChild<QPushButton *>(QLatin1String(profile.readingButton));
+    QVERIFY(readingButton);
+    QTest::mouseClick(readingButton, Qt::LeftButton);
+    settle();
+    QWidget *reading = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != m_launcher.get() && window != input)
+            reading = window;
+    }
+    checkWindow(reading, m_launcher.get(), true);
+
+    if (tool == ToolId::Fruit) {
+        QWidget *box = reading->findChild<QWidget *>("picSmallFruit_0");
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        checkWindow(reading, m_launcher.get(), true);
+    }
+    auto *print = reading->findChild<QPushButton *>("cmdPrint");
+    if (print && print->isEnabled()) {
+        QTest::mouseClick(print, Qt::LeftButton);
+        settle();
+        QWidget *report = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->objectName().endsWith(QLatin1String("Save")))
+                report = window;
+        }
+        checkWindow(report, reading, false);
+        report->close();
+    }
 }
 
 // A 1024x768 screen whose windows have frames, as a small laptop shows them.
