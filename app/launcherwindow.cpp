@@ -140,13 +140,15 @@ LauncherWindow::LauncherWindow(Platform &platform, QWidget *parent)
 
 void LauncherWindow::orderTabsAsSeen()
 {
+    // The places the buttons stand at now, in twips.
+    const ButtonPlace *places = m_context.allTools ? kAllToolsButtonPlaces : kButtonPlaces;
     // The button bar row by row, left to right, then Exit. Buttons whose tops
     // lie within one row's height of each other read as one row.
     std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
     constexpr int kRowTwips = 600;
-    std::sort(order.begin(), order.end(), [](int a, int b) {
-        const ButtonPlace &pa = kButtonPlaces[a];
-        const ButtonPlace &pb = kButtonPlaces[b];
+    std::sort(order.begin(), order.end(), [places](int a, int b) {
+        const ButtonPlace &pa = places[a];
+        const ButtonPlace &pb = places[b];
         return std::pair(pa.top / kRowTwips, pa.left) < std::pair(pb.top / kRowTwips, pb.left);
     });
     QWidget *previous = nullptr;
@@ -310,6 +312,7 @@ void LauncherWindow::offerAllTools()
     }
     m_optionPanel->setMinimumHeight(px(4920) + 60);
     centreOptionLabels();
+    orderTabsAsSeen();
 }
 
 int LauncherWindow::optionLabelTop(int index) const

@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -312,6 +314,27 @@ void TstDesktopWindows::launcherTabsRowByRow()
     }
     QCOMPARE(order, (QStringList{"cmdSelectOption_4", "cmdSelectOption_2", "cmdSelectOption_7",
                                  "cmdSelectOption_3", "cmdSelectOption_6", "cmdMdiExit"}));
+
+    // With every tool offered the bar has two full rows; Tab still reads them as seen.
+    m_launcher->offerAllTools();
+    QPushButton *bar[8];
+    for (int i = 0; i < 8; ++i)
+        bar[i] = m_launcher->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(i));
+    std::vector<QPushButton *> seen(bar, bar + 8);
+    std::sort(seen.begin(), seen.end(), [](QPushButton *a, QPushButton *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    seen.front()->setFocus();
+    QStringList tabbed{seen.front()->objectName()};
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (QPushButton *button : seen)
+        expected << button->objectName();
+    expected << QStringLiteral("cmdMdiExit");
+    QCOMPARE(tabbed, expected);
 }
 
 void TstDesktopWindows::yearListScrolls()
