@@ -3,6 +3,7 @@
 #include "birthentrypanel.h"
 #include "core/datecheck.h"
 #include "core/savedreadingfile.h"
+#include "launcherpanel.h"
 #include "platform.h"
 #include "updatereminder.h"
 
@@ -62,6 +63,13 @@ void InputWindow::requestReading()
 {
     if (validate())
         makeReading();
+}
+
+void InputWindow::showInstead(ToolWindow *reading)
+{
+    hide();
+    reading->present();
+    context().panel.hidePanel();
 }
 
 BirthData InputWindow::birthData() const

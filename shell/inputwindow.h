@@ -3,6 +3,9 @@
 #include "core/birthdata.h"
 #include "core/toolid.h"
 #include "toolwindow.h"
+#include "toolwindowregistry.h"
+
+#include <utility>
 
 namespace orbelle {
 
@@ -29,6 +32,18 @@ public:
 
 protected:
     virtual void makeReading() = 0;
+
+    // The tool's reading window, made on first use; it stays loaded (and keeps
+    // what it shows) until the launcher closes the tool.
+    template <class Reading, class... Extra>
+    Reading *readingWindow(const QString &formName, Extra &&...extra)
+    {
+        return context().windows.window<Reading>(
+            formName, [&] { return new Reading(context(), std::forward<Extra>(extra)..., this); });
+    }
+    // The reading window takes this window's place; this one hides with its
+    // entries kept for Back, and the launcher's option panel stays hidden.
+    void showInstead(ToolWindow *reading);
 
     // The entries as the record of the reading: trimmed name, year, month name, day.
     BirthData birthData() const;

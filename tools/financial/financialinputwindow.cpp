@@ -79,13 +79,10 @@ void FinancialInputWindow::makeReading()
     state.financialReading = std::make_shared<const FinancialReading>(
         financialReadingFor(sunSignOf(input.month, input.day)));
 
-    auto *reading = context().windows.window<FinancialReadingWindow>(
-        QStringLiteral("frmFinancialAstrologyDisplay"),
-        [this] { return new FinancialReadingWindow(context(), this); });
+    auto *reading =
+        readingWindow<FinancialReadingWindow>(QStringLiteral("frmFinancialAstrologyDisplay"));
     reading->showReading(*state.financialReading);
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 } // namespace orbelle::financial

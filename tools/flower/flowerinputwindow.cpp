@@ -92,13 +92,9 @@ void FlowerInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
     context().state.birthData = birthData();
-    auto *reading = context().windows.window<FlowerReadingWindow>(
-        QStringLiteral("frmFlowerAstrologyDisplay"),
-        [this] { return new FlowerReadingWindow(context(), this); });
+    auto *reading = readingWindow<FlowerReadingWindow>(QStringLiteral("frmFlowerAstrologyDisplay"));
     reading->showReading(flowerReadingFor(sunSignOf(input.month, input.day)));
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 } // namespace orbelle::flower

@@ -153,13 +153,9 @@ QGroupBox *FoodInputWindow::makeBirthDayFrame(QWidget *parent)
 void FoodInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    auto *reading = context().windows.window<FoodReadingWindow>(
-        QStringLiteral("frmFoodAstrologyDisplay"),
-        [this] { return new FoodReadingWindow(context(), this); });
+    auto *reading = readingWindow<FoodReadingWindow>(QStringLiteral("frmFoodAstrologyDisplay"));
     reading->showReading(foodProfile(sunSignOf(input.month, input.day)));
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 } // namespace orbelle::food

@@ -94,14 +94,10 @@ FruitInputWindow::FruitInputWindow(ToolContext &context)
 
 void FruitInputWindow::makeReading()
 {
-    auto *reading = context().windows.window<FruitReadingWindow>(
-        QStringLiteral("frmFruitAstrologyDisplay"),
-        [this] { return new FruitReadingWindow(context(), this); });
-    hide();
-    reading->present();
+    auto *reading = readingWindow<FruitReadingWindow>(QStringLiteral("frmFruitAstrologyDisplay"));
+    showInstead(reading);
     // Every request starts on the chooser, whatever the window showed last.
     reading->showChooser();
-    context().panel.hidePanel();
 }
 
 } // namespace orbelle::fruit

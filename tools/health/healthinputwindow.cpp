@@ -97,13 +97,9 @@ void HealthInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
     context().state.birthData = birthData();
-    auto *reading = context().windows.window<HealthReadingWindow>(
-        QStringLiteral("frmHealthAstrologyDisplay"),
-        [this] { return new HealthReadingWindow(context(), this); });
+    auto *reading = readingWindow<HealthReadingWindow>(QStringLiteral("frmHealthAstrologyDisplay"));
     reading->showReading(healthReadingFor(sunSignOf(input.month, input.day)));
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 } // namespace orbelle::health

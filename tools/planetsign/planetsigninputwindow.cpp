@@ -79,13 +79,10 @@ void PlanetSignInputWindow::makeReading()
             m_tool.table().signOn(CalendarDay{input.year, input.month, input.day}))
         result = signName(*sign);
 
-    auto *reading = context().windows.window<PlanetSignReadingWindow>(
-        QLatin1String(m_tool.readingForm),
-        [this] { return new PlanetSignReadingWindow(context(), m_tool, this); });
+    auto *reading =
+        readingWindow<PlanetSignReadingWindow>(QLatin1String(m_tool.readingForm), m_tool);
     reading->showSign(result);
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 void openPlanetSignTool(ToolContext &context, const PlanetSignTool &tool)

@@ -106,14 +106,9 @@ void YogaInputWindow::makeReading()
     const SunSign sign = sunSignOf(input.month, input.day);
     context().state.birthData = birthData();
     context().state.yogaSign = sign;
-    auto *reading =
-        context().windows.window<YogaReadingWindow>(QStringLiteral("frmZodiacYogaDisplay"), [this] {
-            return new YogaReadingWindow(context(), this);
-        });
+    auto *reading = readingWindow<YogaReadingWindow>(QStringLiteral("frmZodiacYogaDisplay"));
     reading->showReading(yogaReadingFor(sign));
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    showInstead(reading);
 }
 
 } // namespace orbelle::yoga
