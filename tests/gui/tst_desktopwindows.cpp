@@ -5,6 +5,7 @@
 #include "core/inputprofile.h"
 #include "core/scramble.h"
 #include "core/toolid.h"
+#include "shell/focusstyle.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -66,6 +68,7 @@ private slots:
     void altAndMetaCannotTypePastTheFilter();
     void launcherTabsRowByRow();
     void yearListScrolls();
+    void focusIsVisibleOnButtonsAndReadingBoxes();
     void everyToolsWindowsFitAndStayAbove_data();
     void everyToolsWindowsFitAndStayAbove();
 
@@ -349,6 +352,25 @@ void TstDesktopWindows::yearListScrolls()
     year->hidePopup();
 }
 
+void TstDesktopWindows::focusIsVisibleOnButtonsAndReadingBoxes()
+{
+    QWidget *reading = healthReading();
+    QVERIFY(reading);
+    QApplication::setActiveWindow(reading);
+    QVERIFY(QTest::qWaitForWindowActive(reading));
+    auto *box = reading->findChild<QPlainTextEdit *>();
+    auto *exit = reading->findChild<QPushButton *>("cmdExit");
+    auto *back = reading->findChild<QPushButton *>("cmdBack");
+    QVERIFY(box && box->isReadOnly() && exit && back);
+    for (QWidget *control : {static_cast<QWidget *>(box), static_cast<QWidget *>(exit)}) {
+        back->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        QVERIFY2(control->grab().toImage() != unfocused, qPrintable(control->objectName()));
+    }
+}
+
 void TstDesktopWindows::everyToolsWindowsFitAndStayAbove_data()
 {
     QTest::addColumn<ToolId>("tool");
@@ -445,6 +467,8 @@ int main(int argc, char **argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
+    // The style the program runs with, which draws the focus.
+    QApplication::setStyle(new FocusStyle);
     TstDesktopWindows test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
