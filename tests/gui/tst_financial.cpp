@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -400,6 +401,11 @@ void TstFinancial::printGoesStraightToTheDefaultPrinter()
     cursor.setPosition(0);
     cursor.setPosition(8, QTextCursor::KeepAnchor);
     rtb->setTextCursor(cursor);
+    // The reader has scrolled on to the end, away from the selection.
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QScrollBar *scroll = rtb->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
 
     QList<PrintJob> jobs;
     m_platform.printer = [&](const PrintJob &job) {
@@ -412,6 +418,7 @@ void TstFinancial::printGoesStraightToTheDefaultPrinter()
     QCOMPARE(jobs[0].whole, rtb->document());
     QCOMPARE(jobs[0].selection, nullptr);
     QVERIFY(!rtb->textCursor().hasSelection());
+    QCOMPARE(scroll->value(), scroll->maximum());
     QCOMPARE(m_platform.messages.size(), 0);
 
     // No printer: the user is told, rather than left wondering.

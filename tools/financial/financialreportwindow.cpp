@@ -4,7 +4,7 @@
 #include "shell/platform.h"
 
 #include <QLabel>
-
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace orbelle::financial {
@@ -27,10 +27,14 @@ FinancialReportWindow::FinancialReportWindow(ToolContext &context, const Report 
 
 void FinancialReportWindow::print()
 {
-    // The whole report, never a selection.
+    // The whole report, never a selection. Dropping the selection must not
+    // scroll the report away from the part the reader is looking at.
+    QScrollBar *scroll = reportView()->verticalScrollBar();
+    const int shownFrom = scroll->value();
     QTextCursor cursor = reportView()->textCursor();
     cursor.clearSelection();
     reportView()->setTextCursor(cursor);
+    scroll->setValue(shownFrom);
     PrintJob job{reportView()->document(), nullptr};
     job.withDialog = false;
     if (!m_platform.print(this, job))
