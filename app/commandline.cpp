@@ -218,7 +218,18 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
     if (born)
         request.input = *born;
 
-    // The name boxes, in the tool's order; --name fills the first.
+    // The name boxes, in the tool's order; --name fills the first. A name
+    // option the tool has no box for is refused rather than dropped unseen.
+    const bool threeBoxes = profile.nameBoxCount == 3;
+    const char *const unusedOptions[] = {threeBoxes ? "name" : "middle", threeBoxes ? "" : "last"};
+    for (const char *option : unusedOptions) {
+        if (*option && parser.isSet(QLatin1String(option)))
+            return refused(QStringLiteral("%1 takes no --%2: %3.")
+                               .arg(QLatin1String(toolDescriptor(*tool).commandName),
+                                    QLatin1String(option),
+                                    threeBoxes ? QStringLiteral("give --first [--middle] --last")
+                                               : QStringLiteral("give --name")));
+    }
     const QStringList given = profile.nameBoxCount == 3
                                   ? QStringList{parser.value(QStringLiteral("first")),
                                                 parser.value(QStringLiteral("middle")),

@@ -614,6 +614,10 @@ void TstCommandLine::nameAndSaveLimits_data()
     QTest::newRow("save as Yoga's .zoy")
         << QStringList{"--save", "limits.zoy"} << 2
         << QByteArray("--save wants a file name ending in .hel.\n");
+    // A one-box tool has no last name to take: it is refused, not dropped.
+    QTest::newRow("a last name for a one-name tool")
+        << QStringList{"--last", "LEE"} << 2
+        << QByteArray("health takes no --last: give --name.\n");
 }
 
 void TstCommandLine::nameAndSaveLimits()
@@ -758,6 +762,9 @@ void TstCommandLine::foodAndFruitOutcomes_data()
     QTest::newRow("food, first name of spaces")
         << food("  ", "lee", "1980-10-21") << 0 << QString()
         << QStringList{"Pizza: Seafood with Olives and Mushrooms"};
+    QTest::newRow("food, --name for a three-name tool")
+        << QStringList{"read", "food", "--name", "ann", "--born", "1980-03-21"} << 2
+        << "food takes no --name: give --first [--middle] --last." << QStringList();
     QTest::newRow("food as html") << food("ann", "lee", "1980-03-21") +
                                          QStringList{"--format", "html"}
                                   << 2 << QString() << QStringList();
