@@ -2,6 +2,7 @@
 #include "core/savedreadingfile.h"
 #include "core/scramble.h"
 #include "shell/picturebox.h"
+#include "shell/siteaddresses.h"
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
@@ -62,6 +63,8 @@ private slots:
     void wholeRoad();
     void hoverUnderlinesUntilAFrameOrTheTabClearsIt();
     void asanaLabelsWorkFromTheKeyboard();
+    void besideAnAsanaNameIsTheFramesBackground();
+    void reportVisitLineNamesTheSite();
     void healthFileRenamedZoyOpensAsAYogaReading();
     void openRefusesOtherFiles_data();
     void openRefusesOtherFiles();
@@ -462,6 +465,50 @@ void TstYoga::asanaLabelsWorkFromTheKeyboard()
     QTest::keyClick(back, Qt::Key_Space);
     QVERIFY(in<QWidget>(kReading, "fraLibra")->isVisible());
     QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+}
+
+void TstYoga::besideAnAsanaNameIsTheFramesBackground()
+{
+    QWidget *reading = makeReading("ann", "25", "March", "1980"); // Aries
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(reading));
+    auto *frame = in<QWidget>(kReading, "fraAries");
+    QLabel *savasana = label("lblSavaasanaaAries");
+    // Right of the name, on the name's own line, inside the frame's margins.
+    const QPoint beside(frame->width() - 30, savasana->geometry().center().y());
+    QCOMPARE(frame->childAt(beside), nullptr);
+
+    const QPoint onName(5, 5);
+    QMouseEvent overName(QEvent::MouseMove, QPointF(onName), QPointF(savasana->mapToGlobal(onName)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(savasana, &overName);
+    QVERIFY(savasana->font().underline());
+    QMouseEvent overBlank(QEvent::MouseMove, QPointF(beside), QPointF(frame->mapToGlobal(beside)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &overBlank);
+    QVERIFY(!savasana->font().underline());
+
+    // A click there opens nothing.
+    QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, beside);
+    QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+    QVERIFY(frame->isVisible());
+}
+
+void TstYoga::reportVisitLineNamesTheSite()
+{
+    QWidget *reading = makeReading("ann", "25", "March", "1980");
+    QVERIFY(reading);
+    click(kReading, "cmdPrint");
+    QWidget *report = visibleWindow(kReport);
+    QVERIFY(report);
+    auto *visit = report->findChild<QLabel *>("Label1");
+    QVERIFY(visit);
+    QCOMPARE(visit->text(), QStringLiteral("Click Here To Visit https://www.quillory.example Now"));
+    QTest::mouseClick(visit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QCOMPARE(m_platform.openedUrls, QList<QUrl>{sitePageUrl(SitePage::Home)});
+    report->close();
+    settle();
 }
 
 void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()
