@@ -65,6 +65,7 @@ private slots:
     void asanaLabelsWorkFromTheKeyboard();
     void besideAnAsanaNameIsTheFramesBackground();
     void reportVisitLineNamesTheSite();
+    void dietTextsSideBySideAboveTheConstitution();
     void healthFileRenamedZoyOpensAsAYogaReading();
     void openRefusesOtherFiles_data();
     void openRefusesOtherFiles();
@@ -509,6 +510,34 @@ void TstYoga::reportVisitLineNamesTheSite()
     QCOMPARE(m_platform.openedUrls, QList<QUrl>{sitePageUrl(SitePage::Home)});
     report->close();
     settle();
+}
+
+void TstYoga::dietTextsSideBySideAboveTheConstitution()
+{
+    QWidget *reading = makeReading("ann", "5", "January", "1980"); // Capricorn, Earth
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 1);
+    auto *diet = in<QWidget>(kReading, "Frame1");
+    QVERIFY(diet);
+    const auto place = [&](const char *name) {
+        auto *widget = in<QWidget>(kReading, QLatin1String(name));
+        return widget ? QRect(widget->mapTo(diet, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    // The four diet texts in one row, left to right, none hidden under another.
+    const QRect boxes[] = {place("txtHealthProblems"), place("txtRequiredDiet"),
+                           place("txtDiettoAvoid"), place("txtDietAdvice")};
+    for (std::size_t i = 1; i < std::size(boxes); ++i) {
+        QCOMPARE(boxes[i].top(), boxes[0].top());
+        QVERIFY(boxes[i].left() > boxes[i - 1].right());
+    }
+    // The constitution below them; the excess and low panels side by side.
+    QVERIFY(place("Label7").top() > boxes[0].bottom());
+    const QRect excess = place("Frame4");
+    const QRect low = place("Frame6");
+    QVERIFY(excess.top() > place("lblConstitutionTypeDesc").bottom());
+    QCOMPARE(low.top(), excess.top());
+    QVERIFY(low.left() > excess.right());
+    QVERIFY(low.bottom() <= diet->height());
 }
 
 void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()
