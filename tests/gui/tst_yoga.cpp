@@ -2,6 +2,7 @@
 #include "core/savedreadingfile.h"
 #include "core/scramble.h"
 #include "shell/picturebox.h"
+#include "shell/siteaddresses.h"
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
@@ -62,6 +63,9 @@ private slots:
     void wholeRoad();
     void hoverUnderlinesUntilAFrameOrTheTabClearsIt();
     void asanaLabelsWorkFromTheKeyboard();
+    void besideAnAsanaNameIsTheFramesBackground();
+    void reportVisitLineNamesTheSite();
+    void dietTextsSideBySideAboveTheConstitution();
     void healthFileRenamedZoyOpensAsAYogaReading();
     void openRefusesOtherFiles_data();
     void openRefusesOtherFiles();
@@ -462,6 +466,78 @@ void TstYoga::asanaLabelsWorkFromTheKeyboard()
     QTest::keyClick(back, Qt::Key_Space);
     QVERIFY(in<QWidget>(kReading, "fraLibra")->isVisible());
     QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+}
+
+void TstYoga::besideAnAsanaNameIsTheFramesBackground()
+{
+    QWidget *reading = makeReading("ann", "25", "March", "1980"); // Aries
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(reading));
+    auto *frame = in<QWidget>(kReading, "fraAries");
+    QLabel *savasana = label("lblSavaasanaaAries");
+    // Right of the name, on the name's own line, inside the frame's margins.
+    const QPoint beside(frame->width() - 30, savasana->geometry().center().y());
+    QCOMPARE(frame->childAt(beside), nullptr);
+
+    const QPoint onName(5, 5);
+    QMouseEvent overName(QEvent::MouseMove, QPointF(onName), QPointF(savasana->mapToGlobal(onName)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(savasana, &overName);
+    QVERIFY(savasana->font().underline());
+    QMouseEvent overBlank(QEvent::MouseMove, QPointF(beside), QPointF(frame->mapToGlobal(beside)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &overBlank);
+    QVERIFY(!savasana->font().underline());
+
+    // A click there opens nothing.
+    QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, beside);
+    QVERIFY(!in<QWidget>(kReading, "fraYogaProcedure")->isVisible());
+    QVERIFY(frame->isVisible());
+}
+
+void TstYoga::reportVisitLineNamesTheSite()
+{
+    QWidget *reading = makeReading("ann", "25", "March", "1980");
+    QVERIFY(reading);
+    click(kReading, "cmdPrint");
+    QWidget *report = visibleWindow(kReport);
+    QVERIFY(report);
+    auto *visit = report->findChild<QLabel *>("Label1");
+    QVERIFY(visit);
+    QCOMPARE(visit->text(), QStringLiteral("Click Here To Visit https://www.quillory.example Now"));
+    QTest::mouseClick(visit, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QCOMPARE(m_platform.openedUrls, QList<QUrl>{sitePageUrl(SitePage::Home)});
+    report->close();
+    settle();
+}
+
+void TstYoga::dietTextsSideBySideAboveTheConstitution()
+{
+    QWidget *reading = makeReading("ann", "5", "January", "1980"); // Capricorn, Earth
+    QVERIFY(reading);
+    showTab(reading->findChild<QTabWidget *>("SSTab1"), 1);
+    auto *diet = in<QWidget>(kReading, "Frame1");
+    QVERIFY(diet);
+    const auto place = [&](const char *name) {
+        auto *widget = in<QWidget>(kReading, QLatin1String(name));
+        return widget ? QRect(widget->mapTo(diet, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    // The four diet texts in one row, left to right, none hidden under another.
+    const QRect boxes[] = {place("txtHealthProblems"), place("txtRequiredDiet"),
+                           place("txtDiettoAvoid"), place("txtDietAdvice")};
+    for (std::size_t i = 1; i < std::size(boxes); ++i) {
+        QCOMPARE(boxes[i].top(), boxes[0].top());
+        QVERIFY(boxes[i].left() > boxes[i - 1].right());
+    }
+    // The constitution below them; the excess and low panels side by side.
+    QVERIFY(place("Label7").top() > boxes[0].bottom());
+    const QRect excess = place("Frame4");
+    const QRect low = place("Frame6");
+    QVERIFY(excess.top() > place("lblConstitutionTypeDesc").bottom());
+    QCOMPARE(low.top(), excess.top());
+    QVERIFY(low.left() > excess.right());
+    QVERIFY(low.bottom() <= diet->height());
 }
 
 void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()

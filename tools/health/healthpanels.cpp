@@ -110,14 +110,14 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
     setObjectName(QLatin1String(names.panel));
     paintWidget(this, Qt::black, Qt::white);
 
-    auto *left = new QGridLayout;
-    left->setVerticalSpacing(6);
-    left->addWidget(caption("Label1", "Your Sun Sign", this), 0, 0);
+    auto *identity = new QGridLayout;
+    identity->setVerticalSpacing(6);
+    identity->addWidget(caption("Label1", "Your Sun Sign", this), 0, 0);
     QLabel *sign = value("lblSunSignYourSunSign", kYellow, this);
     sign->setText(QStringLiteral("SunSign"));
-    left->addWidget(sign, 0, 1);
-    left->addWidget(caption(names.bodyPartCaption, "Body Part Ruled By Sun Sign", this), 1, 0);
-    left->addWidget(value("lblBodyPartBySunSign", kYellow, this), 1, 1);
+    identity->addWidget(sign, 0, 1);
+    identity->addWidget(caption(names.bodyPartCaption, "Body Part Ruled By Sun Sign", this), 1, 0);
+    identity->addWidget(value("lblBodyPartBySunSign", kYellow, this), 1, 1);
     const struct {
         const char *captionName, *caption, *box;
     } boxes[] = {
@@ -126,23 +126,32 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
         {"Label5", "Diet to Avoid", "txtDiettoAvoid"},
         {"Label6", "Diet Advice", "txtDietAdvice"},
     };
-    int row = 2;
+    const bool sideBySide = names.dietTextsSideBySide;
+    auto *dietTexts = new QGridLayout;
+    dietTexts->setVerticalSpacing(6);
+    int row = 0;
+    int column = 0;
     for (const auto &b : boxes) {
-        left->addWidget(caption(b.captionName, b.caption, this), row, 0, 1, 2);
-        left->addWidget(box(b.box, this), row + 1, 0, 1, 2);
-        row += 2;
+        QPlainTextEdit *edit = box(b.box, this);
+        if (sideBySide) {
+            edit->setFixedHeight(170);
+            dietTexts->addWidget(caption(b.captionName, b.caption, this), 0, column);
+            dietTexts->addWidget(edit, 1, column++);
+        } else {
+            dietTexts->addWidget(caption(b.captionName, b.caption, this), row++, 0);
+            dietTexts->addWidget(edit, row++, 0);
+        }
     }
-    left->setRowStretch(row, 1);
 
-    auto *right = new QVBoxLayout;
+    auto *constitution = new QVBoxLayout;
     auto *type = new QHBoxLayout;
     type->addWidget(caption("Label7", "Constitution Type", this));
     type->addWidget(value("lblConstitutionType", kYellow, this), 1);
-    right->addLayout(type);
+    constitution->addLayout(type);
     QLabel *typeDesc = value("lblConstitutionTypeDesc", kOrange, this);
-    typeDesc->setMinimumHeight(66);
+    typeDesc->setMinimumHeight(sideBySide ? 34 : 66);
     typeDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    right->addWidget(typeDesc);
+    constitution->addWidget(typeDesc);
 
     const struct {
         const CaptionNames &frame;
@@ -155,6 +164,8 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
         {names.low, "Low", "lblConstitutionTypeLow", "txtConstitutionTypeLowDesc",
          "lblLowItemToBeTaken", "lblLowItemToAvoid", "lblLowRemedy", names.lowItemCaptions},
     };
+    auto *frames = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                              : static_cast<QBoxLayout *>(new QVBoxLayout);
     for (const auto &p : panels) {
         // Yoga names a caption label of its own beside the element; Health titles the frame.
         const char *captionName = p.frame.captionLabel;
@@ -182,10 +193,30 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
             grid->addWidget(item, itemRow++, 1);
         }
         grid->setColumnStretch(1, 1);
-        right->addWidget(frame);
+        if (sideBySide)
+            frames->addWidget(frame, 1, Qt::AlignTop);
+        else
+            frames->addWidget(frame);
     }
-    right->addStretch();
 
+    if (sideBySide) {
+        identity->setColumnStretch(1, 1); // the values beside their captions
+        auto *layout = new QVBoxLayout(this);
+        layout->addLayout(identity);
+        layout->addLayout(dietTexts);
+        layout->addLayout(constitution);
+        layout->addLayout(frames);
+        layout->addStretch();
+        return;
+    }
+    auto *left = new QVBoxLayout;
+    left->addLayout(identity);
+    left->addLayout(dietTexts);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addLayout(constitution);
+    right->addLayout(frames);
+    right->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addSpacing(12);

@@ -27,6 +27,9 @@ struct DietPanelNames {
     CaptionNames low;
     std::array<const char *, 3> excessItemCaptions; // taken, avoid, remedy
     std::array<const char *, 3> lowItemCaptions;
+    // Health stacks the four diet texts beside the constitution; Yoga sets them
+    // side by side above it, with the excess and low panels side by side below.
+    bool dietTextsSideBySide = false;
 };
 
 struct FitnessPanelNames {

@@ -132,7 +132,8 @@ SignAsanaFrame::SignAsanaFrame(SunSign sign, QWidget *parent)
     for (AsanaId asana : recommendedAsanas(sign)) {
         auto *label = new AsanaLabel(asana, sign, this);
         connect(label, &AsanaLabel::chosen, this, &SignAsanaFrame::chosen);
-        layout->addWidget(label);
+        // As wide as its name: beside it lies the frame's background.
+        layout->addWidget(label, 0, Qt::AlignLeft);
         m_labels.append(label);
     }
     setMinimumWidth(360);

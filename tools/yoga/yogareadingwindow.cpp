@@ -36,6 +36,7 @@ const health::DietPanelNames kDietNames{
     {"Frame6", "Label10"},
     {"Label11", "Label12", "Label8"},
     {"Label14", "Label15", "Label13"},
+    true,
 };
 
 const health::FitnessPanelNames kFitnessNames{

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "report/reportwindow.h"
+#include "shell/siteaddresses.h"
+
+#include <QLabel>
 
 namespace orbelle::yoga {
 
@@ -14,6 +17,10 @@ public:
         : ReportWindow(context, ToolId::Yoga, QStringLiteral("frmZodiacYogaSave"),
                        QStringLiteral("QJ Zodiac Yoga"), report, readingWindow)
     {
+        // Yoga's visit line names the site itself.
+        if (auto *visit = findChild<QLabel *>(QStringLiteral("Label1")))
+            visit->setText(QStringLiteral("Click Here To Visit ") + siteAddress() +
+                           QStringLiteral(" Now"));
     }
 };
 
