@@ -10,10 +10,9 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
      "Vodka, Scotch", "Chocolate Chip Cookie", "Lamb Chops, Hot Sauce, Everything Grilled",
      "Aries is quite adventurous about trying out new and exotic food, and the hotter and "
      "spicier the dish, the better. A true fire sign, the Ram eats quickly and with great "
-     "appetite, "
-     "often on the move, and has little patience for long, fussy meals. Grilled meats, strong "
-     "sauces and bold flavours win over delicate ones, and Aries is happy to be the first at the "
-     "table to taste something unfamiliar.",
+     "appetite, often on the move, and has little patience for long, fussy meals. Grilled meats, "
+     "strong sauces and bold flavours win over delicate ones, and Aries is happy to be the first "
+     "at the table to taste something unfamiliar.",
      "Beet Salad",
      "3 Fresh Beets, 1 medium sized onion, 2 tablespoons olive oil, 1 tablespoon red wine "
      "vinegar, 1 teaspoon sugar, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
