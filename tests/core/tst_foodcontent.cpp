@@ -29,6 +29,7 @@ private slots:
     void proseHasItsForm_data();
     void proseHasItsForm();
     void ariesOpensAsDesigned();
+    void eatingHabitsNameTheSignsOwnElementAndRuler();
     void readingTextFollowsTheTabs();
 };
 
@@ -145,6 +146,36 @@ void TstFoodContent::ariesOpensAsDesigned()
                 .startsWith("Aries is quite adventurous about trying out new and exotic food"));
     QVERIFY(text(aries.ingredients).startsWith("3 Fresh Beets, 1 medium sized onion"));
     QVERIFY(text(aries.preparation).endsWith("\r\n\r\nChill the salad in freeze and serve."));
+}
+
+// An element or a ruling body named in the eating habits is the sign's own,
+// and an element is never offered as the ruler.
+void TstFoodContent::eatingHabitsNameTheSignsOwnElementAndRuler()
+{
+    static const QRegularExpression elementWord(QStringLiteral(R"(\b(fire|earth|air|water)\b)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ruledBy(QStringLiteral(R"(\bruled by (?:the )?(\w+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const char *rulers[] = {"Mars",  "Venus", "Mercury", "Moon",   "Sun",    "Mercury",
+                            "Venus", "Pluto", "Jupiter", "Saturn", "Uranus", "Neptune"};
+    for (std::size_t i = 0; i < kAllSigns.size(); ++i) {
+        const SunSign sign = kAllSigns[i];
+        const QString habits = text(foodProfile(sign).eatingHabits);
+        const QString own = elementName(elementOf(sign));
+        for (auto match = elementWord.globalMatch(habits); match.hasNext();) {
+            const QString named = match.next().captured(1);
+            // "Water Bearer" is Aquarius's symbol, not an element.
+            if (sign == SunSign::Aquarius && named == QLatin1String("Water"))
+                continue;
+            QVERIFY2(named.compare(own, Qt::CaseInsensitive) == 0,
+                     qPrintable(signName(sign) + QStringLiteral(": ") + named));
+        }
+        for (auto match = ruledBy.globalMatch(habits); match.hasNext();) {
+            const QString ruler = match.next().captured(1);
+            QVERIFY2(ruler.compare(QLatin1String(rulers[i]), Qt::CaseInsensitive) == 0,
+                     qPrintable(signName(sign) + QStringLiteral(" ruled by ") + ruler));
+        }
+    }
 }
 
 void TstFoodContent::readingTextFollowsTheTabs()

@@ -9,10 +9,10 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
     {SunSign::Aries, "Spicy Pepperoni Pizzas with Garlic and Onions", "Wasabi Peas",
      "Vodka, Scotch", "Chocolate Chip Cookie", "Lamb Chops, Hot Sauce, Everything Grilled",
      "Aries is quite adventurous about trying out new and exotic food, and the hotter and "
-     "spicier the dish, the better. Ruled by fire, the Ram eats quickly and with great appetite, "
-     "often on the move, and has little patience for long, fussy meals. Grilled meats, strong "
-     "sauces and bold flavours win over delicate ones, and Aries is happy to be the first at the "
-     "table to taste something unfamiliar.",
+     "spicier the dish, the better. A true fire sign, the Ram eats quickly and with great "
+     "appetite, often on the move, and has little patience for long, fussy meals. Grilled meats, "
+     "strong sauces and bold flavours win over delicate ones, and Aries is happy to be the first "
+     "at the table to taste something unfamiliar.",
      "Beet Salad",
      "3 Fresh Beets, 1 medium sized onion, 2 tablespoons olive oil, 1 tablespoon red wine "
      "vinegar, 1 teaspoon sugar, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
@@ -126,8 +126,8 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
      "ginger, olive oil and honey in a shallow dish. Season the chops with the salt and pepper, "
      "turn them in the mixture and leave them covered in the refrigerator for at least one hour. "
      "Heat a grill pan until very hot and cook the chops for 3 to 4 minutes on each side, "
-     "brushing them once with the marinade left in the dish. Let them rest for 5 minutes before "
-     "serving."},
+     "brushing the top with the marinade left in the dish just before you turn them, so that it "
+     "cooks through. Let them rest for 5 minutes before serving."},
     {SunSign::Sagittarius, "Hot Pepper Sauce with Red Chilly Flakes", "Tortilla Chips",
      "Punch, Iced Tea", "Super Fudge Chunk", "Chicken",
      "Sagittarius eats like a traveller, eager to taste the cooking of every country. The Archer "
