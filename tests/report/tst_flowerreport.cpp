@@ -47,7 +47,7 @@ void TstFlowerReport::wholeReportForAries()
         caption("Name :- "),
         value("MARY ANN"),
         caption("Date Of Birth :- "),
-        value("March/5/1980"),
+        value("March/25/1980"),
         caption("Sun Sign :- "),
         value("Aries"),
         caption("Positive Traits :- "),
@@ -66,7 +66,7 @@ void TstFlowerReport::wholeReportForAries()
         {"\n", false, kRed, 0},
     };
     const Report report = flowerReport(flowerReadingFor(SunSign::Aries),
-                                       BirthData{"MARY ANN", 1980, "March", 5}, kSite);
+                                       BirthData{"MARY ANN", 1980, "March", 25}, kSite);
     QCOMPARE(report.size(), expected.size());
     for (qsizetype i = 0; i < report.size(); ++i) {
         QCOMPARE(report[i].text, expected[i].text);

@@ -44,8 +44,8 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "and you have a fine eye for quality. You are loyal and affectionate and give your trust with "
      "care, but once it is given it lasts. You handle money sensibly and build security for "
      "yourself and those you love, and your calm presence steadies everyone around you."
-     " Your senses are keen, and you bring warmth to every home you make, with a gift for growing "
-     "things.",
+     " Your senses are keen, you bring warmth to every home you make, and you often have a gift "
+     "for growing things.",
      "You can be stubborn, holding on to your views long after they have stopped serving you. "
      "Change makes you uneasy, so you may stay in a rut rather than try something new. You can be "
      "possessive of people and things, and your love of comfort may tip over into "
@@ -157,9 +157,9 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "chrysanthemum, which blooms when other flowers fade, stands for the power of the Scorpion "
      "to renew itself, while richly scented gardenias and dark lilies suit its passion and "
      "mystery.\r\n"
-     "The lucky plants of Scorpio are those that protect themselves: the honeysuckle that climbs "
-     "and clings, the cactus, the long-lived yew, the blackthorn and thick, bushy shrubs. Like the "
-     "Scorpion, they are tougher than they look and thrive where others struggle.",
+     "The lucky plants of Scorpio are those that hold on and endure: the honeysuckle that climbs "
+     "and clings, the spiny cactus, the long-lived yew, the thorny blackthorn and thick, bushy "
+     "shrubs. Like the Scorpion, they are tougher than they look and thrive where others struggle.",
      "You are passionate and determined, and once you commit to something you give it your all. "
      "You have great inner strength and can face hardship without losing heart. Your intuition is "
      "sharp, and you see through pretence to the truth of a person or a situation. You are loyal "
@@ -234,8 +234,7 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "you. You may be stubborn about your ideas and rebel simply for the sake of it. At times you "
      "are unpredictable or contrary, and your need for independence can make you hard to get close "
      "to. You can also seem tactless when you state the truth too bluntly."
-     " You may also forget the needs of those nearest to you while you think about the wider "
-     "world."},
+     " Caught up in the wider world, you may forget the needs of those nearest to you."},
     {SunSign::Pisces, "Jonquil, Daffodils", "Willow, Fig, Trees growing near Water", 3,
      "Pisces, the sign of the Fishes, is drawn to flowers that are soft, dreamy and close to "
      "water. The jonquil and the daffodil, which nod in the spring breeze and often grow beside "
