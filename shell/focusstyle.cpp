@@ -7,8 +7,6 @@
 
 namespace orbelle {
 
-namespace {
-
 // A ring that shows on light and dark backgrounds alike.
 void drawFocusRing(QPainter *painter, const QRect &rect)
 {
@@ -22,12 +20,10 @@ void drawFocusRing(QPainter *painter, const QRect &rect)
     painter->restore();
 }
 
-} // namespace
-
 FocusStyle::FocusStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption *option,
-                             QPainter *painter, const QWidget *widget) const
+void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus))

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QPainter;
+
 namespace orbelle {
 
 // The suite's style: Fusion, with the keyboard focus drawn plainly on every
@@ -17,5 +19,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
 };
+
+// The suite's focus ring, for controls that draw their own.
+void drawFocusRing(QPainter *painter, const QRect &rect);
 
 } // namespace orbelle

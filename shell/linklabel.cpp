@@ -2,7 +2,9 @@
 
 #include "platform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orbelle {
 
@@ -12,6 +14,46 @@ LinkLabel::LinkLabel(const QString &text, const QUrl &target, Platform &platform
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setWordWrap(true);
+    // Reached with Tab and opened with Enter or Space, as a link in a browser.
+    setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring around the text.
+    setContentsMargins(2, 2, 2, 2);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            activate();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        // A ring in the text's own colour shows on whatever the link stands on.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LinkLabel::activate()
+{
+    emit clicked();
+    if (m_target.isValid())
+        m_platform.openUrl(m_target);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
@@ -32,9 +74,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     // Handled here: a banner's panel must not open its own page as well.
     event->accept();
-    emit clicked();
-    if (m_target.isValid())
-        m_platform.openUrl(m_target);
+    activate();
 }
 
 } // namespace orbelle

@@ -6,6 +6,7 @@
 #include "core/scramble.h"
 #include "core/toolid.h"
 #include "shell/focusstyle.h"
+#include "shell/linklabel.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 
@@ -69,6 +70,7 @@ private slots:
     void launcherTabsRowByRow();
     void yearListScrolls();
     void focusIsVisibleOnButtonsAndReadingBoxes();
+    void linksAreReachedWithTabAndOpenWithEnter();
     void everyToolsWindowsFitAndStayAbove_data();
     void everyToolsWindowsFitAndStayAbove();
 
@@ -369,6 +371,29 @@ void TstDesktopWindows::focusIsVisibleOnButtonsAndReadingBoxes()
         QVERIFY(control->hasFocus());
         QVERIFY2(control->grab().toImage() != unfocused, qPrintable(control->objectName()));
     }
+}
+
+void TstDesktopWindows::linksAreReachedWithTabAndOpenWithEnter()
+{
+    QWidget *input = open(4, kInput);
+    QApplication::setActiveWindow(input);
+    QVERIFY(QTest::qWaitForWindowActive(input));
+    auto *exit = input->findChild<QPushButton *>("cmdExit");
+    exit->setFocus(Qt::TabFocusReason);
+    // Tab goes on from the buttons to the links below them, in the order seen.
+    QStringList links;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        links << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(links, (QStringList{"Label61", "lblCobrand", "lblFullBrand"}));
+    auto *fullBrand = qobject_cast<LinkLabel *>(QApplication::focusWidget());
+    QVERIFY(fullBrand);
+    const QImage focused = fullBrand->grab().toImage();
+    QTest::keyClick(fullBrand, Qt::Key_Return);
+    QCOMPARE(m_platform.openedUrls, QList<QUrl>{fullBrand->target()});
+    exit->setFocus(Qt::TabFocusReason);
+    QVERIFY2(fullBrand->grab().toImage() != focused, "the focused link looks the same");
 }
 
 void TstDesktopWindows::everyToolsWindowsFitAndStayAbove_data()
