@@ -212,6 +212,9 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
     if (parser.isSet(QStringLiteral("fruit")) && *tool != ToolId::Fruit)
         return refused(QStringLiteral("--fruit is for the fruit tool only."));
 
+    if (!profile.hasDateLists && parser.isSet(QStringLiteral("born")))
+        return refused(QStringLiteral("%1 takes no --born: it asks for no date of birth.")
+                           .arg(QLatin1String(toolDescriptor(*tool).commandName)));
     const std::optional<BirthInput> born = parseBorn(parser.value(QStringLiteral("born")));
     if (profile.hasDateLists && !born)
         return refused(QStringLiteral("--born wants the date of birth as YYYY-MM-DD."));
@@ -250,14 +253,12 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
         if (name.size() > kNameMaxLength)
             return refused(
                 QStringLiteral("A name may hold at most %1 characters.").arg(kNameMaxLength));
-        if (holdsControlCharacter(name))
-            return refused(QStringLiteral("A name may not hold control characters."));
         request.input.names << name;
     }
     if (!request.savePath.isEmpty()) {
         // As the save dialog offers: a file of the tool's own kind.
         if (const std::optional<SavedReadingFormat> format = savedReadingFormat(*tool);
-            format && !hasExtension(request.savePath, *format))
+            format && !namesSavedReadingFile(request.savePath, *format))
             return refused(QStringLiteral("--save wants a file name ending in .%1.")
                                .arg(QLatin1String(format->extension)));
     }

@@ -13,9 +13,16 @@ namespace orbelle {
 class SingleCopyLock
 {
 public:
+    enum class Claim {
+        Taken,       // this is the only copy
+        HeldByOther, // another live copy holds the lock
+        Unavailable, // no lock can be kept here, so nothing can be told
+    };
+
     explicit SingleCopyLock(const QString &path = defaultPath());
 
-    bool acquire();
+    Claim claim();
+    bool acquire() { return claim() == Claim::Taken; }
 
     static QString defaultPath();
 
@@ -26,6 +33,8 @@ private:
 class Platform;
 
 // Takes the lock, or tells the user the suite already runs and returns false.
+// Where no lock can be kept at all the suite starts: that is no proof of a
+// second copy, and refusing would leave the user with no way in.
 bool claimSingleCopy(SingleCopyLock &lock, Platform &platform);
 
 } // namespace orbelle

@@ -1,6 +1,7 @@
 #include "inputprofile.h"
 
 #include "datecheck.h"
+#include "savedreadingfile.h"
 
 namespace orbelle {
 
@@ -48,6 +49,13 @@ std::optional<InputRefusal> checkBirthInput(const InputProfile &profile, const B
             name = name.trimmed();
         if (name.isEmpty())
             return InputRefusal{QString::fromLatin1(box.emptyMessage), profile.nameMessageIcon, i};
+    }
+    // Pasted text passes no key filter; a line end or a reordering mark in a
+    // name would forge or disguise a line of the reading and its report.
+    for (int i = 0; i < profile.nameBoxCount && i < input.names.size(); ++i) {
+        if (holdsControlCharacter(input.names.at(i)))
+            return InputRefusal{QStringLiteral("A name may not hold control characters."),
+                                MessageIcon::Information, i};
     }
     if (!profile.hasDateLists)
         return std::nullopt;

@@ -1,14 +1,13 @@
 #include "safefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QFileInfo>
 #endif
 
 namespace orbelle {
@@ -35,6 +34,15 @@ bool StagedFile::fail()
 
 bool StagedFile::stage(const QByteArray &bytes)
 {
+    // The bytes reach the target by a rename, which would put a regular file
+    // in the place of a device or a FIFO (even /dev/null, run as root); only
+    // a regular file, or none yet, is replaced.
+    const QFileInfo target(m_file.fileName());
+    if (target.exists() && !target.isFile()) {
+        m_error = QStringLiteral("It is not a regular file.");
+        m_staged = false;
+        return false;
+    }
     if (!m_file.open(QIODevice::WriteOnly))
         return fail();
     // QSaveFile::commit() can replace the target even when a buffered write

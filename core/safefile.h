@@ -11,7 +11,8 @@ namespace orbelle {
 // A file written whole or not at all. The bytes go to a temporary file beside
 // the target and are flushed and checked there; only commit() puts them in the
 // target's place, so a full disk or a size limit leaves the old file as it was.
-// Two staged files let a command write both or neither of them.
+// Two staged files let a command write both or neither of them. A target that
+// exists and is not a regular file (a device, a FIFO, a folder) is refused.
 class StagedFile
 {
 public:

@@ -4,6 +4,8 @@
 #include "safefile.h"
 #include "scramble.h"
 
+#include <QFileInfo>
+
 #include <array>
 
 namespace orbelle {
@@ -47,7 +49,18 @@ void setReason(QString *reason, const char *text)
 bool holdsControlCharacter(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+        }
+        // Bidirectional embeddings, overrides, isolates and marks.
+        const char16_t u = c.unicode();
+        if (u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+            (u >= 0x2066 && u <= 0x2069))
             return true;
     }
     return false;
@@ -65,6 +78,13 @@ std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
 bool hasExtension(const QString &path, const SavedReadingFormat &format)
 {
     return path.right(3) == QLatin1String(format.extension);
+}
+
+bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const QString suffix = QLatin1Char('.') + QLatin1String(format.extension);
+    return fileName.size() > suffix.size() && fileName.endsWith(suffix);
 }
 
 std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path)

@@ -35,6 +35,8 @@ std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool);
 // Picks the tool by the file's last three characters, case-sensitively.
 std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path);
 bool hasExtension(const QString &path, const SavedReadingFormat &format);
+// What a save dialog would give: a file name, then a dot and the extension.
+bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format);
 
 // "QJ Free Health Astrology | *.hel" -> "QJ Free Health Astrology (*.hel)"
 QString dialogFilter(const char *pipeFilter);
@@ -52,8 +54,9 @@ bool writeSavedReading(const QString &path, const BirthData &data, SavedLayout l
 std::optional<QStringList> readSavedReadingLines(const QString &path, QString *error);
 QStringList decodeSavedReadingLines(const QByteArray &bytes);
 
-// NUL, tab, CR, LF and the other C0 and C1 controls, which no name box or
-// list can hold.
+// NUL, tab, CR, LF and the other C0 and C1 controls, the line and paragraph
+// separators and the marks that reorder text: none belongs in a name, and
+// each could forge or disguise a line of a report.
 bool holdsControlCharacter(const QString &text);
 
 // The entries a saved reading selects. Every field must be an entry of its

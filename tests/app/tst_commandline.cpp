@@ -609,6 +609,10 @@ void TstCommandLine::nameAndSaveLimits_data()
     QTest::newRow("save as .hel") << QStringList{"--save", "limits.hel"} << 0 << QByteArray();
     QTest::newRow("save as .txt") << QStringList{"--save", "limits.txt"} << 2
                                   << QByteArray("--save wants a file name ending in .hel.\n");
+    QTest::newRow("save as limitshel") << QStringList{"--save", "limitshel"} << 2
+                                       << QByteArray("--save wants a file name ending in .hel.\n");
+    QTest::newRow("save as .hel alone") << QStringList{"--save", ".hel"} << 2
+                                        << QByteArray("--save wants a file name ending in .hel.\n");
     QTest::newRow("save as .HEL") << QStringList{"--save", "limits.HEL"} << 2
                                   << QByteArray("--save wants a file name ending in .hel.\n");
     QTest::newRow("save as Yoga's .zoy")
@@ -784,6 +788,9 @@ void TstCommandLine::foodAndFruitOutcomes_data()
                                   << QString() << QStringList();
     QTest::newRow("fruit with --save")
         << fruit("ann", "1") + QStringList{"--save", "x.fru"} << 2 << QString() << QStringList();
+    QTest::newRow("fruit with a date it would not use")
+        << fruit("ann", "Pear") + QStringList{"--born", "1800-01-01"} << 2
+        << "fruit takes no --born: it asks for no date of birth." << QStringList();
     QTest::newRow("fruit needs no date")
         << fruit("ann", "Pear") << 0 << QString() << QStringList{"Pear"};
     QTest::newRow("--fruit for another tool")
@@ -823,6 +830,18 @@ void TstCommandLine::financialReport()
     QCOMPARE(spaces.status, 2);
     QCOMPARE(spaces.out, QByteArray());
     QCOMPARE(spaces.err, QByteArray("Please Enter Your Name\n"));
+
+    // This name is not filtered, so a line separator or a reordering mark
+    // would reach the report, forging a line or disguising one.
+    for (const char16_t mark : {char16_t(0x2028), char16_t(0x2029), char16_t(0x202E)}) {
+        const QString name = QStringLiteral("R2") + QChar(mark) + QStringLiteral("Sun Sign: Leo");
+        const Run forged =
+            run({QStringLiteral("read"), QStringLiteral("financial"), QStringLiteral("--name"),
+                 name, QStringLiteral("--born"), QStringLiteral("1980-04-05")});
+        QCOMPARE(forged.status, 2);
+        QCOMPARE(forged.out, QByteArray());
+        QCOMPARE(forged.err, QByteArray("A name may not hold control characters.\n"));
+    }
 }
 
 void TstCommandLine::financialSaveThenOpen()

@@ -36,6 +36,7 @@ private slots:
     void claimFreeSaysNothing();
     void unreadableLockIsStale_data();
     void unreadableLockIsStale();
+    void lockThatCannotBeKeptLetsTheSuiteStart();
     void lockFolderIsPrivate_data();
     void lockFolderIsPrivate();
     void runningProgramHoldsTheLock();
@@ -111,8 +112,15 @@ void TstSingleCopy::claimFreeSaysNothing()
 void TstSingleCopy::unreadableLockIsStale_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("garbled") << QByteArray("not a pid\n\x01\x02");
+    QTest::addColumn<QFileDevice::Permissions>("permissions");
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QTest::newRow("empty") << QByteArray() << readWrite;
+    QTest::newRow("garbled") << QByteArray("not a pid\n\x01\x02") << readWrite;
+    // QLockFile's own removal opens the file for writing first; these it
+    // cannot open so (run as an ordinary user: root opens anything).
+    QTest::newRow("empty, read only")
+        << QByteArray() << QFileDevice::Permissions(QFileDevice::ReadOwner);
+    QTest::newRow("no permissions at all") << QByteArray() << QFileDevice::Permissions();
 }
 
 // A lock file nobody can be shown to own, such as ": > orbelle.lock" leaves,
@@ -120,17 +128,34 @@ void TstSingleCopy::unreadableLockIsStale_data()
 void TstSingleCopy::unreadableLockIsStale()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QFileDevice::Permissions, permissions);
     {
         QFile planted(runtimeLock());
         QVERIFY(planted.open(QIODevice::WriteOnly));
         QCOMPARE(planted.write(content), content.size());
     }
+    QVERIFY(QFile::setPermissions(runtimeLock(), permissions));
     SingleCopyLock lock(runtimeLock());
     QVERIFY(lock.acquire());
     // And the lock now taken is a real one.
     SingleCopyLock other(runtimeLock());
     QVERIFY(!other.acquire());
     QVERIFY(QFileInfo(runtimeLock()).size() > 0);
+}
+
+// A lock folder that cannot be made (here a plain file stands in its way) is
+// no sign of a second copy: the suite starts rather than saying it runs.
+void TstSingleCopy::lockThatCannotBeKeptLetsTheSuiteStart()
+{
+    const QString blocker = m_runtime->filePath(QStringLiteral("blocker"));
+    QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+    SingleCopyLock lock(blocker + QStringLiteral("/orbelle.lock"));
+    QCOMPARE(lock.claim(), SingleCopyLock::Claim::Unavailable);
+
+    SingleCopyLock again(blocker + QStringLiteral("/orbelle.lock"));
+    orbelle::test::FakePlatform fake;
+    QVERIFY(orbelle::claimSingleCopy(again, fake));
+    fake.verify();
 }
 
 void TstSingleCopy::lockFolderIsPrivate_data()

@@ -88,6 +88,8 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void stagedFileCommitsOnlyWhenAsked();
+    void writingOverWhatIsNotAFileIsRefused_data();
+    void writingOverWhatIsNotAFileIsRefused();
     void openingAFifoNeitherBlocksNorReads();
     void readRefusesWhatIsNotAFile_data();
     void readRefusesWhatIsNotAFile();
@@ -260,11 +262,11 @@ void TstSavedReadingFile::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("keep.hel"));
-    // Shorter than the new reading, so a partial write could not pass for the old one.
-    const QByteArray oldBytes = orbelle::encodeSavedReading(BirthData{QStringLiteral("ED"), 1950,
-                                                                      QStringLiteral("June"), 1},
-                                                            SavedLayout::NameDayMonthYear)
-                                    .left(limitBytes);
+    // A whole reading of its own, unlike the new one, so a partial write
+    // could not pass for it; the limit binds the child only.
+    const QByteArray oldBytes = orbelle::encodeSavedReading(
+        BirthData{QStringLiteral("ED"), 1950, QStringLiteral("June"), 1},
+        SavedLayout::NameDayMonthYear);
     QVERIFY(writeBytes(path, oldBytes));
 
     QCOMPARE(writeUnderSizeLimit(path, rlim_t(limitBytes)), 0);
@@ -311,6 +313,50 @@ void TstSavedReadingFile::stagedFileCommitsOnlyWhenAsked()
     QVERIFY(!missing.stage("x"));
     QVERIFY(!missing.errorString().isEmpty());
     QVERIFY(!missing.commit());
+}
+
+void TstSavedReadingFile::writingOverWhatIsNotAFileIsRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("directory") << QStringLiteral("directory");
+#ifdef Q_OS_UNIX
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("link to a fifo") << QStringLiteral("link");
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+#endif
+}
+
+// A write goes to a file beside the target and is renamed over it; over a
+// device or a FIFO that would leave a regular file in its place (as root,
+// even /dev/null). Such a target is refused and stays what it was.
+void TstSavedReadingFile::writingOverWhatIsNotAFileIsRefused()
+{
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = what;
+    if (what == QLatin1String("directory")) {
+        path = dir.filePath(QStringLiteral("reading.hel"));
+        QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
+    } else if (what == QLatin1String("fifo") || what == QLatin1String("link")) {
+        const QString fifo = dir.filePath(QStringLiteral("pipe.hel"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        path = fifo;
+        if (what == QLatin1String("link")) {
+            path = dir.filePath(QStringLiteral("link.hel"));
+            QVERIFY(QFile::link(fifo, path));
+        }
+#endif
+    }
+    QString error;
+    QVERIFY(!writeSavedReading(path, kJohn, SavedLayout::NameDayMonthYear, &error));
+    QCOMPARE(error, QStringLiteral("It is not a regular file."));
+    const QFileInfo after(path);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    if (path.startsWith(dir.path()))
+        QVERIFY(directoryEntries(dir.path()).size() <= 2); // nothing staged is left behind
 }
 
 // The file is opened first, without blocking, and only the descriptor held is

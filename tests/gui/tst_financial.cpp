@@ -94,6 +94,7 @@ private slots:
     void inputWindowAsDesigned();
     void checksReportInOrder_data();
     void checksReportInOrder();
+    void pastedLineSeparatorIsRefused();
     void wholeRoad();
     void printGoesStraightToTheDefaultPrinter();
     void failedSaveIsReported();
@@ -244,6 +245,24 @@ void TstFinancial::checksReportInOrder()
     QCOMPARE(input->findChild<QLineEdit *>("txtName")->hasFocus(), criticalIcon);
     QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), typed);
     QVERIFY(input->isVisible());
+    QVERIFY(!loadedWindow(kReading));
+}
+
+// Paste passes no key filter: a line separator in a name would forge a line
+// of the report, so the reading button refuses it and keeps the entries.
+void TstFinancial::pastedLineSeparatorIsRefused()
+{
+    QWidget *input = openFinancial();
+    QVERIFY(enterBirth(input, QString(), "5", "April", "1980"));
+    auto *name = input->findChild<QLineEdit *>("txtName");
+    const QString pasted = QStringLiteral("R2") + QChar(0x2028) + QStringLiteral("Element: Fire");
+    name->insert(pasted);
+    input->findChild<QComboBox *>("cboYear")->setFocus();
+    QTest::mouseClick(input->findChild<QPushButton *>("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(m_platform.takeMessage(),
+             info(QStringLiteral("A name may not hold control characters.")));
+    QVERIFY(name->hasFocus());
+    QCOMPARE(name->text(), pasted);
     QVERIFY(!loadedWindow(kReading));
 }
 
