@@ -65,10 +65,14 @@ void describeOptions(QCommandLineParser &parser, const QCommandLineOption &termi
     parser.setApplicationDescription(QStringLiteral(
         "Sun-sign reading tools under one launcher.\n\n"
         "Headless readings:\n"
-        "  orbelle read TOOL --born YYYY-MM-DD [--name NAME | --first F [--middle M] --last L]\n"
-        "               [--fruit FRUIT] [--format text|html|pdf] [--output FILE] [--save FILE]\n"
+        "  orbelle read TOOL --born YYYY-MM-DD --name NAME [--format text|html|pdf]\n"
+        "               [--output FILE] [--save FILE]\n"
+        "  orbelle read food --born YYYY-MM-DD --first F [--middle M] --last L\n"
+        "  orbelle read fruit --name NAME --fruit FRUIT\n"
         "  orbelle open FILE [--format text|html|pdf] [--output FILE]\n"
-        "TOOL is one of health yoga food fruit flower financial powersign healingsign."));
+        "TOOL is one of health yoga flower financial powersign healingsign; only health,\n"
+        "yoga, flower and financial make HTML, PDF and saved readings. FRUIT is 0 to 11\n"
+        "or the fruit's name as the chooser shows it."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(terminateAfterInit);

@@ -52,11 +52,11 @@ QMenu *addHelpMenu(QMenuBar *bar, QWidget *window, Platform &platform, UpdateCap
     return help;
 }
 
-void addMakeMoneyEntry(QMenuBar *bar, const QString &objectName, Platform &platform)
+void addMakeMoneyEntry(QWidget *container, const QString &objectName, Platform &platform)
 {
-    QAction *action = bar->addAction(QStringLiteral("Make Money &Online"));
+    QAction *action = container->addAction(QStringLiteral("Make Money &Online"));
     action->setObjectName(objectName);
-    QObject::connect(action, &QAction::triggered, bar,
+    QObject::connect(action, &QAction::triggered, container,
                      [&platform] { platform.openUrl(sitePageUrl(SitePage::FullBranding)); });
     // Switched off in this edition; shown greyed so the menu bar looks as designed.
     action->setEnabled(false);

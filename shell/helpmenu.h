@@ -25,7 +25,12 @@ struct HelpMenuNames {
 QMenu *addHelpMenu(QMenuBar *bar, QWidget *window, Platform &platform, UpdateCaption caption,
                    const HelpMenuNames &names = {});
 
-// The switched-off "Make Money &Online" entry; it would open the full-branding offer.
-void addMakeMoneyEntry(QMenuBar *bar, const QString &objectName, Platform &platform);
+// Where a window keeps "Make Money &Online": on the menu bar beside Help, or
+// as the last entry of the Help menu.
+enum class MakeMoneyPlace { MenuBar, HelpMenu };
+
+// The switched-off "Make Money &Online" entry; it would open the full-branding
+// offer. The container is a menu bar or a menu.
+void addMakeMoneyEntry(QWidget *container, const QString &objectName, Platform &platform);
 
 } // namespace orbelle

@@ -54,12 +54,15 @@ QAction *ToolWindow::addMenuAction(QMenu *menu, const QString &objectName, const
 }
 
 void ToolWindow::finishMenus(QMenu *file, UpdateCaption updateCaption, const QString &makeMoneyName,
-                             const HelpMenuNames &helpNames)
+                             const HelpMenuNames &helpNames, MakeMoneyPlace makeMoneyPlace)
 {
     connect(addMenuAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &QWidget::close);
-    addHelpMenu(menuBar(), this, platform(), updateCaption, helpNames);
-    addMakeMoneyEntry(menuBar(), makeMoneyName, platform());
+    QMenu *help = addHelpMenu(menuBar(), this, platform(), updateCaption, helpNames);
+    if (makeMoneyPlace == MakeMoneyPlace::HelpMenu)
+        addMakeMoneyEntry(help, makeMoneyName, platform());
+    else
+        addMakeMoneyEntry(menuBar(), makeMoneyName, platform());
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -39,7 +39,8 @@ protected:
     // What every tool window's menus end with: File > "E&xit" (mnuExit), the
     // Help menu and the switched-off "Make Money &Online" entry.
     void finishMenus(QMenu *file, UpdateCaption updateCaption, const QString &makeMoneyName,
-                     const HelpMenuNames &helpNames = {});
+                     const HelpMenuNames &helpNames = {},
+                     MakeMoneyPlace makeMoneyPlace = MakeMoneyPlace::MenuBar);
 
     void closeEvent(QCloseEvent *event) override;
 

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,44 @@ RecordedMessage info(const QString &text)
 QRect available()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Where each tool's windows keep the switched-off "Make Money &Online":
+// beside Help on the menu bar, or last in the Help menu.
+struct MakeMoneyEntry {
+    ToolId tool;
+    const char *objectName;
+    bool inHelpMenu;
+};
+constexpr MakeMoneyEntry kMakeMoneyEntries[] = {
+    {ToolId::Financial, "mnuMakeMoney", false},
+    {ToolId::Flower, "mkmoney", true},
+    {ToolId::Food, "mnumakemoney", true},
+    {ToolId::Fruit, "mnumakemoney", true},
+    {ToolId::Health, "mnuMakeMoney", false},
+    {ToolId::PowerSign, "mnuMakeMoneyOnline", false},
+    {ToolId::HealingSign, "mnuMakeMoneyOnline", false},
+    {ToolId::Yoga, "mkmoney", true},
+};
+
+// Checks a window's entry; a window without a menu bar (Financial's input
+// window) has none.
+void checkMakeMoneyEntry(QWidget *window, ToolId tool)
+{
+    const auto *bar = window->findChild<QMenuBar *>();
+    if (!bar || bar->actions().isEmpty())
+        return;
+    const MakeMoneyEntry *entry =
+        std::find_if(std::begin(kMakeMoneyEntries), std::end(kMakeMoneyEntries),
+                     [tool](const MakeMoneyEntry &e) { return e.tool == tool; });
+    auto *action = window->findChild<QAction *>(QLatin1String(entry->objectName));
+    QVERIFY2(action, qPrintable(window->objectName()));
+    QCOMPARE(action->text(), QStringLiteral("Make Money &Online"));
+    QVERIFY(!action->isEnabled());
+    auto *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
+    QVERIFY(help);
+    QCOMPARE(help->actions().last() == action, entry->inHelpMenu);
+    QCOMPARE(bar->actions().contains(action), !entry->inHelpMenu);
 }
 
 } // namespace
@@ -433,6 +473,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
                      qPrintable(window->objectName()));
     };
     checkWindow(input, m_launcher.get(), true);
+    checkMakeMoneyEntry(input, tool);
 
     const InputProfile &profile = inputProfile(tool);
     for (int i = 0; i < profile.nameBoxCount; ++i) {
@@ -456,6 +497,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
             reading = window;
     }
     checkWindow(reading, m_launcher.get(), true);
+    checkMakeMoneyEntry(reading, tool);
 
     if (tool == ToolId::Fruit) {
         QWidget *box = reading->findChild<QWidget *>("picSmallFruit_0");

@@ -204,7 +204,7 @@ void TstFlower::inputWindowRemindsAndCarriesItsControls()
     QCOMPARE(entries(input, "mnuHelp"),
              (QStringList{"&Online Help|mnuOnline", "&Visit Us Online|mnuVisit", "-|mnuHelp1",
                           "Check for Software &Update|mnuUpdate", "-|mnuHelp2",
-                          "&About Software|mnuAbout"}));
+                          "&About Software|mnuAbout", "Make Money &Online|mkmoney"}));
     auto *makeMoney = input->findChild<QAction *>("mkmoney");
     QVERIFY(makeMoney && !makeMoney->isEnabled());
 
@@ -248,8 +248,8 @@ void TstFlower::readingWindowCarriesItsCaptionsAndMenus()
     QCOMPARE(entries(reading, "mnuHelp"),
              (QStringList{"&Online Help|mnuOnline", "&Visit Us Online|mnuVisit", "-|mnuFileSep1",
                           "&Check for Software Update|mnuUpdate", "-|mnuFileSep2",
-                          "&About Software|mnuAbout"}));
-    QVERIFY(reading->findChild<QAction *>("mkmoney"));
+                          "&About Software|mnuAbout", "Make Money &Online|mkmoney"}));
+    QVERIFY(!reading->findChild<QAction *>("mkmoney")->isEnabled());
 
     // File > Print opens the report as the button does.
     reading->findChild<QAction *>("mnuPrint")->trigger();

@@ -202,7 +202,8 @@ void TstFood::inputWindowAsDesigned()
         entries << action->objectName() + "=" + action->text();
     QCOMPARE(entries, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                    "mnuFileSep1=", "mnuUpdate=&Check for Software Update",
-                                   "mnuFileSep2=", "mnuAbout=&About Software"}));
+                                   "mnuFileSep2=", "mnuAbout=&About Software",
+                                   "mnumakemoney=Make Money &Online"}));
     auto *makeMoney = input->findChild<QAction *>("mnumakemoney");
     QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
     QVERIFY(!makeMoney->isEnabled());
@@ -415,8 +416,8 @@ void TstFood::readingWindowMenusAndExit()
     for (QAction *action : reading->findChild<QMenu *>("mnuHelp")->actions())
         entries << action->objectName() + "=" + action->text();
     QCOMPARE(entries, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
-                                   "mnuSep1=", "mnuUpdate=Check for Software &Update",
-                                   "mnuSep2=", "mnuAbout=&About Software"}));
+                                   "mnuSep1=", "mnuUpdate=Check for Software &Update", "mnuSep2=",
+                                   "mnuAbout=&About Software", "mnumakemoney=Make Money &Online"}));
     QVERIFY(!reading->findChild<QAction *>("mnumakemoney")->isEnabled());
 
     // Exit closes the reading; the input window stays hidden and the panel returns.

@@ -145,8 +145,8 @@ void TstFruit::inputWindowAsDesigned()
              (QStringList{"mnuNext=Get My &Fruit Astrology Reading", "mnuExit=E&xit"}));
     QCOMPARE(menuEntries(input, "mnuHelp"),
              (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
-                          "mnuFileSep1=", "mnuUpdate=&Check for Software Update",
-                          "mnuFileSep2=", "mnuAbout=&About Software"}));
+                          "mnuFileSep1=", "mnuUpdate=&Check for Software Update", "mnuFileSep2=",
+                          "mnuAbout=&About Software", "mnumakemoney=Make Money &Online"}));
     QVERIFY(!input->findChild<QAction *>("mnumakemoney")->isEnabled());
 
     QTest::mouseClick(input->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
@@ -332,8 +332,8 @@ void TstFruit::readingWindowMenusAndExit()
     QCOMPARE(menuEntries(reading, "mnuFile"), (QStringList{"mnuBack=Back", "mnuExit=E&xit"}));
     QCOMPARE(menuEntries(reading, "mnuHelp"),
              (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
-                          "mnuSep1=", "mnuUpdate=Check for Software &Update",
-                          "mnuSep2=", "mnuAbout=&About Software"}));
+                          "mnuSep1=", "mnuUpdate=Check for Software &Update", "mnuSep2=",
+                          "mnuAbout=&About Software", "mnumakemoney=Make Money &Online"}));
     QVERIFY(!reading->findChild<QAction *>("mnumakemoney")->isEnabled());
     for (const char *banner : {"Label61", "lblCobrand", "lblFullBrand"})
         QVERIFY2(reading->findChild<QLabel *>(QLatin1String(banner)), banner);

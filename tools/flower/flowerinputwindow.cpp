@@ -85,7 +85,8 @@ FlowerInputWindow::FlowerInputWindow(ToolContext &context)
     connect(addMenuAction(file, QStringLiteral("mnuOpen"),
                           QStringLiteral("Open Previously Saved Flower Astrology Report")),
             &QAction::triggered, this, &InputWindow::openSavedReading);
-    finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mkmoney"));
+    finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mkmoney"), {},
+                MakeMoneyPlace::HelpMenu);
 }
 
 void FlowerInputWindow::makeReading()

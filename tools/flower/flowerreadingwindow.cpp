@@ -176,7 +176,8 @@ FlowerReadingWindow::FlowerReadingWindow(ToolContext &context, QWidget *inputWin
     connect(addMenuAction(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back")),
             &QAction::triggered, this, &ReadingWindow::goBack);
     finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mkmoney"),
-                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")});
+                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
+                MakeMoneyPlace::HelpMenu);
 }
 
 QWidget *FlowerReadingWindow::makeFlowerPanel(QWidget *parent)

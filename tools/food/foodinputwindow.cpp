@@ -107,7 +107,8 @@ FoodInputWindow::FoodInputWindow(ToolContext &context)
                           QStringLiteral("Get My Food Astrology Reading")),
             &QAction::triggered, this, &InputWindow::requestReading);
     finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mnumakemoney"),
-                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")});
+                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
+                MakeMoneyPlace::HelpMenu);
 }
 
 QGroupBox *FoodInputWindow::makeNameFrame(QWidget *parent)

@@ -76,7 +76,7 @@ FoodReadingWindow::FoodReadingWindow(ToolContext &context, QWidget *inputWindow)
     connect(addMenuAction(file, QStringLiteral("mnuBack"), QStringLiteral("Back")),
             &QAction::triggered, this, &ReadingWindow::goBack);
     finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mnumakemoney"),
-                {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")});
+                {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, MakeMoneyPlace::HelpMenu);
 }
 
 QWidget *FoodReadingWindow::makeTab(int tab, const char *frameName)

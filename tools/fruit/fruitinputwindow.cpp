@@ -89,7 +89,8 @@ FruitInputWindow::FruitInputWindow(ToolContext &context)
                           QStringLiteral("Get My &Fruit Astrology Reading")),
             &QAction::triggered, this, &InputWindow::requestReading);
     finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mnumakemoney"),
-                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")});
+                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
+                MakeMoneyPlace::HelpMenu);
 }
 
 void FruitInputWindow::makeReading()

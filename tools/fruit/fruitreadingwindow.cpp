@@ -96,7 +96,7 @@ FruitReadingWindow::FruitReadingWindow(ToolContext &context, QWidget *inputWindo
     connect(addMenuAction(file, QStringLiteral("mnuBack"), QStringLiteral("Back")),
             &QAction::triggered, this, &ReadingWindow::goBack);
     finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mnumakemoney"),
-                {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")});
+                {QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2")}, MakeMoneyPlace::HelpMenu);
 }
 
 QFrame *FruitReadingWindow::makeChooser()

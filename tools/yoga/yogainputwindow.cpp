@@ -97,7 +97,8 @@ YogaInputWindow::YogaInputWindow(ToolContext &context)
     connect(addMenuAction(file, QStringLiteral("mnuGetSuitableYogas"),
                           QStringLiteral("Get Suitable &Yogas For My Zodiac")),
             &QAction::triggered, this, &InputWindow::requestReading);
-    finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mkmoney"));
+    finishMenus(file, UpdateCaption::KeyOnUpdate, QStringLiteral("mkmoney"), {},
+                MakeMoneyPlace::HelpMenu);
 }
 
 void YogaInputWindow::makeReading()

@@ -142,7 +142,8 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
         addMenuAction(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back To Main Page")),
         &QAction::triggered, this, &ReadingWindow::goBack);
     finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mkmoney"),
-                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")});
+                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
+                MakeMoneyPlace::HelpMenu);
 }
 
 void YogaReadingWindow::showReading(const YogaReading &reading)
