@@ -253,6 +253,10 @@ void TstYoga::wholeRoad()
     for (const auto &[name, value] : profile)
         QCOMPARE(label(name)->text(), QString::fromLatin1(value));
     QVERIFY(label("lblSunSignFamousPersonBorn")->text().count(QLatin1String(", ")) >= 4);
+    // The "Lucky Color" caption is a co-branding link, as the design has it.
+    QTest::mouseClick(label("Label19"), Qt::LeftButton);
+    QCOMPARE(m_platform.openedUrls, QList<QUrl>{sitePageUrl(SitePage::CoBranding)});
+    m_platform.openedUrls.clear();
     QVERIFY(boxText("txtSunSignPositiveTraits").size() >= 500);
     QVERIFY(boxText("txtSunSignNegativeTraits").size() >= 330);
     auto *signPicture = in<PictureBox>(kReading, "picSunSign");
@@ -293,8 +297,14 @@ void TstYoga::wholeRoad()
     showTab(outer, 2);
     QCOMPARE(label("Label37")->text(),
              QStringLiteral("Click on Asana to know its Procedure and Benefits"));
-    QVERIFY(label("Label33")->text().startsWith(QLatin1String("'Yoga' in Sanskrit means 'to "
-                                                              "unite'.")));
+    const std::pair<const char *, const char *> openings[] = {
+        {"Label33", "'Yoga' in Sanskrit means 'to unite'."},
+        {"Label36", "Discipline and hard work should be the keynote of all the beginners of Yoga."},
+        {"Label35", "Yoga has its roots in India"},
+        {"Label34", "This is an age-old practice of meditation"},
+    };
+    for (const auto &[name, opening] : openings)
+        QVERIFY2(label(name)->text().startsWith(QLatin1String(opening)), name);
     auto *leo = in<QWidget>(kReading, "fraLeo");
     auto *detail = in<QWidget>(kReading, "fraYogaProcedure");
     click(kReading, "lblBhujangaasaanaLeo");
@@ -373,7 +383,9 @@ void TstYoga::wholeRoad()
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
     QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
+    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("10"));
     QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("August"));
+    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1975"));
 
     // Open the saved file over other entries: the same reading, in a fresh window.
     QVERIFY(enterBirth(input, "ann", "1", "January", "2000"));
@@ -552,7 +564,13 @@ void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()
     input->findChild<QAction *>("mnuOpenPreviouslySavedSunSignYoga")->trigger();
     QVERIFY(visibleWindow(kReading));
     QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Taurus"));
-    QVERIFY(in<QWidget>(kReading, "fraTaurus"));
+    // Only the Yoga sign's frame of recommended asanas stands on the tab.
+    for (const char *sign : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
+                             "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"}) {
+        auto *frame = in<QWidget>(kReading, QStringLiteral("fra%1").arg(QLatin1String(sign)));
+        QVERIFY(frame);
+        QCOMPARE(frame->isHidden(), qstrcmp(sign, "Taurus") != 0);
+    }
 }
 
 void TstYoga::openRefusesOtherFiles_data()
