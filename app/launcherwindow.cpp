@@ -142,8 +142,9 @@ void LauncherWindow::orderTabsAsSeen()
 {
     // The places the buttons stand at now, in twips.
     const ButtonPlace *places = m_context.allTools ? kAllToolsButtonPlaces : kButtonPlaces;
-    // The button bar row by row, left to right, then Exit. Buttons whose tops
-    // lie within one row's height of each other read as one row.
+    // The button bar row by row, left to right, then the banner link under it,
+    // the home business link at the foot and Exit beside it. Buttons whose
+    // tops lie within one row's height of each other read as one row.
     std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
     constexpr int kRowTwips = 600;
     std::sort(order.begin(), order.end(), [places](int a, int b) {
@@ -158,7 +159,11 @@ void LauncherWindow::orderTabsAsSeen()
             setTabOrder(previous, button);
         previous = button;
     }
-    setTabOrder(previous, findChild<QPushButton *>(QStringLiteral("cmdMdiExit")));
+    for (const char *name : {"lblQuilloryBanner", "Label7", "cmdMdiExit"}) {
+        QWidget *next = findChild<QWidget *>(QLatin1String(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 LauncherWindow::~LauncherWindow()

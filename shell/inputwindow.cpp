@@ -44,7 +44,9 @@ bool InputWindow::eventFilter(QObject *watched, QEvent *event)
 void InputWindow::onFirstShow()
 {
     if (m_entry->profile().remindOnLoad)
-        runUpdateReminder(platform(), this);
+        // Asked before this window is placed or shown, so the question stands
+        // over the launcher, which is already on screen.
+        runUpdateReminder(platform(), context().owner);
 }
 
 bool InputWindow::validate()

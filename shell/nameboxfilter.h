@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QInputMethodEvent;
 class QLineEdit;
 
 namespace orbelle {
@@ -12,7 +13,8 @@ class Platform;
 // The keystroke filter of a name box: letters go in as capitals, Backspace,
 // Enter and Space pass, any other character is refused with the tool's
 // message. Keys that type nothing (arrows, Tab, Home, Delete...) and
-// shortcuts are not characters and pass untouched.
+// shortcuts are not characters and pass untouched. Text from an input method
+// is held to the same rule.
 class NameBoxFilter : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool filterComposedText(const QInputMethodEvent *event);
+
     QLineEdit *m_box;
     Platform &m_platform;
     QString m_refusalMessage;

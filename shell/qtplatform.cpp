@@ -68,7 +68,9 @@ QString QtPlatform::runFileDialog(QWidget *parent, const FileDialogOptions &opti
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(options.defaultSuffix);
-    // List only what Open accepts: the extension test is case-sensitive.
+    // List only what Open accepts: the extension test is case-sensitive. A
+    // desktop's own dialog would ignore that, so Qt's dialog is used.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() | QDir::CaseSensitive);
     // Qt asks before overwriting unless told not to.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -139,6 +139,9 @@ void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargin
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("scrollWindowContent"));
         scroll->setFrameShape(QFrame::NoFrame);
+        // Tab goes to the controls, which the area scrolls into view, not to
+        // the area as a whole.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidgetResizable(true);
         scroll->setWidget(content);
         window->setCentralWidget(scroll);

@@ -149,18 +149,39 @@ void TstFinancialContent::attributesInOrder()
 
 void TstFinancialContent::everyStatementIsItsAttributesOwn_data()
 {
-    moneyProfileForm_data();
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("levels"); // attributes 0 to 11, as the level table reads
+    const std::pair<SunSign, const char *> table[] = {
+        {SunSign::Aries, "1 2 3 1 1 2 1 2 1 3 1 3"},
+        {SunSign::Taurus, "3 1 3 2 3 1 3 3 3 1 3 1"},
+        {SunSign::Gemini, "1 3 3 1 1 3 1 1 1 3 1 3"},
+        {SunSign::Cancer, "3 1 3 3 3 1 3 3 2 1 3 1"},
+        {SunSign::Leo, "1 2 2 2 1 3 1 3 2 2 2 3"},
+        {SunSign::Virgo, "3 1 2 3 3 1 3 3 3 1 3 1"},
+        {SunSign::Libra, "2 2 1 1 1 3 2 2 1 2 1 3"},
+        {SunSign::Scorpio, "2 1 3 2 3 1 3 2 2 2 3 2"},
+        {SunSign::Sagittarius, "1 3 2 1 1 3 2 1 1 3 1 3"},
+        {SunSign::Capricorn, "3 1 3 3 3 1 3 3 3 1 3 1"},
+        {SunSign::Aquarius, "2 2 1 1 2 3 3 2 2 3 2 2"},
+        {SunSign::Pisces, "1 3 1 1 2 3 2 1 1 2 1 3"},
+    };
+    for (const auto &[sign, levels] : table)
+        QTest::newRow(qPrintable(signName(sign)))
+            << signNumber(sign) << QString::fromLatin1(levels);
 }
 
+// Each statement shown is its attribute's statement of the sign's level.
 void TstFinancialContent::everyStatementIsItsAttributesOwn()
 {
     QFETCH(int, sign);
+    QFETCH(QString, levels);
+    const QStringList expected = levels.split(QLatin1Char(' '));
+    QCOMPARE(expected.size(), kAttributeCount);
     const FinancialReading r = financialReadingFor(SunSign(sign));
-    for (int k = 0; k < kAttributeCount; ++k) {
-        const int level = levelShown(r, k);
-        QVERIFY2(level > 0, qPrintable(r.statements[std::size_t(k)]));
-        QCOMPARE(level, attributeLevel(SunSign(sign), k));
-    }
+    for (int k = 0; k < kAttributeCount; ++k)
+        QVERIFY2(levelShown(r, k) == expected.at(k).toInt(),
+                 qPrintable(
+                     QStringLiteral("attribute %1: %2").arg(k).arg(r.statements[std::size_t(k)])));
 }
 
 void TstFinancialContent::ariesStatements()

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -217,6 +218,9 @@ void TstDesktopWindows::frameStandsAtTheTopAfterAQuestion()
     QWidget *input = open(4, kInput);
     QVERIFY(input);
     QCOMPARE(m_platform.takeMessage().kind, QStringLiteral("question"));
+    // Asked before the window stands anywhere, so over the launcher, not a
+    // window not yet placed (whose box would open at the screen's corner).
+    QCOMPARE(m_platform.lastMessageParent, m_launcher.get());
     QVERIFY(QTest::qWaitForWindowExposed(input));
     const QRect frame = input->frameGeometry();
     QCOMPARE(frame.top(), available().top());
@@ -343,9 +347,34 @@ void TstDesktopWindows::altAndMetaCannotTypePastTheFilter()
     QTest::keyClick(name, '-', Qt::AltModifier);
     QTest::keyClick(name, '7', Qt::MetaModifier);
     QTest::keyClick(name, '.', Qt::AltModifier | Qt::MetaModifier);
-    QCOMPARE(name->text(), QStringLiteral("ABJ"));
-    for (int refused = 0; refused < 4; ++refused)
+    // Control with Alt is AltGr on some keyboards, and a box types what it
+    // carries; so does Control with a keypad key. Only Control alone (or
+    // with Shift) edits and types nothing.
+    QTest::keyClick(name, '3', Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(name, 'k', Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(name, '-', Qt::ControlModifier | Qt::MetaModifier);
+    QTest::keyClick(name, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(name->text(), QStringLiteral("ABJK"));
+    for (int refused = 0; refused < 7; ++refused)
         QCOMPARE(m_platform.takeMessage(), info("Please Enter only Letters"));
+
+    // Text from an input method (a compose key, a dead key) is held to the
+    // same filter as a key.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u00E99"));
+    QApplication::sendEvent(name, &composed);
+    QCOMPARE(name->text(), QStringLiteral("ABJK"));
+    QCOMPARE(m_platform.takeMessage(), info("Please Enter only Letters"));
+    QInputMethodEvent letters;
+    letters.setCommitString(QStringLiteral("lo"));
+    QApplication::sendEvent(name, &letters);
+    QCOMPARE(name->text(), QStringLiteral("ABJKLO"));
+    QVERIFY(!name->testAttribute(Qt::WA_InputMethodEnabled));
+
+    // Control alone still edits: select all, and the next letter replaces it.
+    QTest::keyClick(name, 'a', Qt::ControlModifier);
+    QTest::keyClicks(name, "z");
+    QCOMPARE(name->text(), QStringLiteral("Z"));
 }
 
 void TstDesktopWindows::launcherTabsRowByRow()
@@ -353,12 +382,15 @@ void TstDesktopWindows::launcherTabsRowByRow()
     auto *first = m_launcher->findChild<QPushButton *>("cmdSelectOption_4");
     first->setFocus();
     QStringList order{first->objectName()};
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
+    // Then the banner link under the bar, the link at the foot and Exit beside
+    // it, and round to the first button again.
     QCOMPARE(order, (QStringList{"cmdSelectOption_4", "cmdSelectOption_2", "cmdSelectOption_7",
-                                 "cmdSelectOption_3", "cmdSelectOption_6", "cmdMdiExit"}));
+                                 "cmdSelectOption_3", "cmdSelectOption_6", "lblQuilloryBanner",
+                                 "Label7", "cmdMdiExit", "cmdSelectOption_4"}));
 
     // With every tool offered the bar has two full rows; Tab still reads them as seen.
     m_launcher->offerAllTools();
@@ -378,7 +410,7 @@ void TstDesktopWindows::launcherTabsRowByRow()
     QStringList expected;
     for (QPushButton *button : seen)
         expected << button->objectName();
-    expected << QStringLiteral("cmdMdiExit");
+    expected << QStringLiteral("lblQuilloryBanner");
     QCOMPARE(tabbed, expected);
 }
 

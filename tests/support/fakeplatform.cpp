@@ -4,13 +4,15 @@
 
 namespace orbelle::test {
 
-void FakePlatform::showMessage(QWidget *, MessageIcon icon, const QString &text)
+void FakePlatform::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
 {
+    lastMessageParent = parent;
     messages.append({QStringLiteral("message"), icon, text});
 }
 
-bool FakePlatform::askYesNo(QWidget *, MessageIcon icon, const QString &text)
+bool FakePlatform::askYesNo(QWidget *parent, MessageIcon icon, const QString &text)
 {
+    lastMessageParent = parent;
     messages.append({QStringLiteral("question"), icon, text});
     if (yesNoAnswers.isEmpty()) {
         faults << QStringLiteral("unscripted question: ") + text;
@@ -90,6 +92,7 @@ void FakePlatform::reset()
     saveAnswers.clear();
     printer = nullptr;
     messages.clear();
+    lastMessageParent = nullptr;
     dialogs.clear();
     openedUrls.clear();
     printCount = 0;

@@ -59,6 +59,8 @@ public:
     QList<RecordedMessage> messages;
     QList<RecordedDialog> dialogs;
     QList<QUrl> openedUrls;
+    // The window the last message or question was asked over; compared, never used.
+    const QWidget *lastMessageParent = nullptr;
     int printCount = 0;
     QStringList faults;
 
