@@ -54,11 +54,11 @@ void TstFlowerContent::shortValues_data()
             << QString::fromUtf8(pictureName);
     };
     row(SunSign::Aries, "Sweet Pea, Tiger Lilies, Daisies",
-        "Onions, Hollyhock, Thorn-bearing Trees/Shrubs, Some Firs", 12, "Sweet pea");
+        "Onions, Hollyhock, Thorn-bearing Trees/Shrubs, Some Firs", 12, "Sweet Pea");
     row(SunSign::Taurus, "Poppy, Lilies",
         "cypress, Vine, Apple, Crab Apple, Pear, Fig, Citrus, Palms", 9, "Poppy");
     row(SunSign::Gemini, "Lily of the Valley, Red Roses, Azalea", "Fern, Nut-Bearing trees, Hazel",
-        5, "Lily of the valley");
+        5, "Lily of the Valley");
     row(SunSign::Cancer, "Larkspur, White Roses, White Lilies", "Cabbage, Cow Parsley", 4,
         "Larkspur");
     row(SunSign::Leo, "Sunflower", "Palm, Bay, Laurel, Walnut, Olive, Citrus Trees", 11,

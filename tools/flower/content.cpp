@@ -261,14 +261,14 @@ constexpr std::array<FlowerPicture, 12> kFlowerPictures{{
     {2, "02-chrysanthemum", "Chrysanthemum"},
     {3, "03-daffodil", "Daffodil"},
     {4, "04-larkspur", "Larkspur"},
-    {5, "05-lily-of-the-valley", "Lily of the valley"},
+    {5, "05-lily-of-the-valley", "Lily of the Valley"},
     {6, "06-narcissus", "Narcissus"},
     {7, "07-orchid", "Orchid"},
     {8, "08-pansy", "Pansy"},
     {9, "09-poppy", "Poppy"},
     {10, "10-rose", "Rose"},
     {11, "11-sunflower", "Sunflower"},
-    {12, "12-sweet-pea", "Sweet pea"},
+    {12, "12-sweet-pea", "Sweet Pea"},
 }};
 
 // The lookups index by enum value and by number, which holds only while the
