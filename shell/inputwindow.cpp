@@ -1,15 +1,23 @@
 #include "inputwindow.h"
 
+#include "banners.h"
 #include "birthentrypanel.h"
+#include "controls.h"
 #include "core/datecheck.h"
 #include "core/savedreadingfile.h"
 #include "launcherpanel.h"
+#include "linklabel.h"
 #include "platform.h"
 #include "updatereminder.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orbelle {
 
@@ -47,6 +55,49 @@ void InputWindow::onFirstShow()
         // Asked before this window is placed or shown, so the question stands
         // over the launcher, which is already on screen.
         runUpdateReminder(platform(), context().owner);
+}
+
+void InputWindow::layOutColumn(const Column &column)
+{
+    QWidget *central = column.central;
+    QPushButton *next = makeButton("cmdNext", column.buttonCaption, central);
+    next->setDefault(true);
+    QPushButton *exit = makeButton("cmdExit", QStringLiteral("E&xit"), central);
+    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(next);
+    buttons->addWidget(exit);
+    buttons->addStretch();
+
+    const ToolBanners banners = makeToolBanners(platform(), central, column.caption, column.link);
+    banners.coBrand->setWordWrap(true);
+    banners.fullBrand->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(18, 14, 18, 12);
+    layout->setSpacing(10);
+    layout->addWidget(column.invitation);
+    layout->addWidget(column.details);
+    layout->addLayout(buttons);
+    layout->addSpacing(4);
+    layout->addWidget(banners.forum);
+    layout->addWidget(banners.coBrand);
+    layout->addWidget(banners.fullBrand);
+    central->setFixedWidth(column.width);
+    // Wrapped text makes the natural height depend on the width; fixing it keeps the
+    // window from being sized shorter than its contents.
+    central->setFixedHeight(central->heightForWidth(central->width()));
+
+    QMenu *file = addFileMenu();
+    file->setObjectName(QStringLiteral("nuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("nuFile"));
+    connect(addMenuAction(file, QStringLiteral("mnuNext"), column.menuCaption), &QAction::triggered,
+            this, &InputWindow::requestReading);
+    finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mnumakemoney"),
+                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
+                MakeMoneyPlace::HelpMenu);
 }
 
 bool InputWindow::validate()

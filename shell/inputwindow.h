@@ -5,6 +5,8 @@
 #include "toolwindow.h"
 #include "toolwindowregistry.h"
 
+#include <QColor>
+
 #include <utility>
 
 namespace orbelle {
@@ -44,6 +46,21 @@ protected:
     // The reading window takes this window's place; this one hides with its
     // entries kept for Back, and the launcher's option panel stays hidden.
     void showInstead(ToolWindow *reading);
+
+    // The plain column Food and Fruit show: the invitation, the details frame,
+    // the reading button and Exit side by side, the three banners, all fixed to
+    // the width given; and the File menu "nuFile" with the reading and Exit.
+    struct Column {
+        QWidget *central;
+        QWidget *invitation;
+        QWidget *details;
+        QString buttonCaption; // with its access key
+        QString menuCaption;
+        QColor caption;
+        QColor link;
+        int width;
+    };
+    void layOutColumn(const Column &column);
 
     // The entries as the record of the reading: trimmed name, year, month name, day.
     BirthData birthData() const;

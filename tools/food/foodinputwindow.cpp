@@ -3,22 +3,19 @@
 #include "core/sunsign.h"
 #include "foodreadingwindow.h"
 #include "foodstyle.h"
-#include "shell/banners.h"
 #include "shell/birthentrypanel.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/launcherpanel.h"
 #include "shell/linklabel.h"
+#include "shell/siteaddresses.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orbelle::food {
@@ -69,46 +66,9 @@ FoodInputWindow::FoodInputWindow(ToolContext &context)
     entry()->setParent(central);
     entry()->hide();
 
-    QPushButton *next =
-        makeButton("cmdNext", QStringLiteral("Get My &Food Astrology Reading"), central);
-    next->setDefault(true);
-    QPushButton *exit = makeButton("cmdExit", QStringLiteral("E&xit"), central);
-    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(next);
-    buttons->addWidget(exit);
-    buttons->addStretch();
-
-    const ToolBanners banners = makeToolBanners(platform(), central, style::kCaption, style::kLink);
-    banners.coBrand->setWordWrap(true);
-    banners.fullBrand->setWordWrap(true);
-
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(18, 14, 18, 12);
-    layout->setSpacing(10);
-    layout->addWidget(invitation);
-    layout->addWidget(details);
-    layout->addLayout(buttons);
-    layout->addSpacing(4);
-    layout->addWidget(banners.forum);
-    layout->addWidget(banners.coBrand);
-    layout->addWidget(banners.fullBrand);
-    central->setFixedWidth(600);
-    // Wrapped text makes the natural height depend on the width; fixing it keeps the
-    // window from being sized shorter than its contents.
-    central->setFixedHeight(central->heightForWidth(central->width()));
-
-    QMenu *file = addFileMenu();
-    file->setObjectName(QStringLiteral("nuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("nuFile"));
-    connect(addMenuAction(file, QStringLiteral("mnuNext"),
-                          QStringLiteral("Get My Food Astrology Reading")),
-            &QAction::triggered, this, &InputWindow::requestReading);
-    finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mnumakemoney"),
-                {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2")},
-                MakeMoneyPlace::HelpMenu);
+    layOutColumn({central, invitation, details, QStringLiteral("Get My &Food Astrology Reading"),
+                  QStringLiteral("Get My Food Astrology Reading"), style::kCaption, style::kLink,
+                  600});
 }
 
 QGroupBox *FoodInputWindow::makeNameFrame(QWidget *parent)
