@@ -110,17 +110,6 @@ private:
     QWidget *makeReading(const QString &typed, const QString &day, const QString &month,
                          const QString &year);
     QWidget *openReport();
-    template <class T> T *in(const QString &form, const char *name)
-    {
-        QWidget *window = loadedWindow(form);
-        return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
-    void click(const QString &form, const char *button)
-    {
-        auto *b = in<QPushButton>(form, button);
-        QVERIFY2(b, button);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
 
     FakePlatform m_platform;
     std::unique_ptr<LauncherWindow> m_launcher;

@@ -85,21 +85,10 @@ private:
     QWidget *openFlower();
     QWidget *makeReading(const QString &typed, const QString &day, const QString &month,
                          const QString &year);
-    template <class T> T *in(const QString &form, const char *name)
-    {
-        QWidget *window = loadedWindow(form);
-        return window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
-    }
     QString text(const QString &form, const char *label)
     {
         auto *l = in<QLabel>(form, label);
         return l ? l->text() : QStringLiteral("no %1").arg(QLatin1String(label));
-    }
-    void click(const QString &form, const char *button)
-    {
-        auto *b = in<QPushButton>(form, button);
-        QVERIFY2(b, button);
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     void checkReadingOf(SunSign sign);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -26,6 +27,21 @@ inline QWidget *loadedWindow(const QString &formName)
             return widget;
     }
     return nullptr;
+}
+
+// A control of a loaded window, by its name; nullptr when either is missing.
+template <class T> T *in(const QString &form, const QString &name)
+{
+    QWidget *window = loadedWindow(form);
+    return window ? window->findChild<T *>(name) : nullptr;
+}
+
+// Clicks a button of a loaded window, failing the test when it is missing.
+inline void click(const QString &form, const char *button)
+{
+    auto *b = in<QPushButton>(form, QLatin1String(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // Lets closed windows finish deleting themselves.
