@@ -20,7 +20,14 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+ReadOpenedHook g_readOpenedHook = nullptr;
+
 } // namespace
+
+void setReadOpenedHookForTests(ReadOpenedHook hook)
+{
+    g_readOpenedHook = hook;
+}
 
 StagedFile::StagedFile(const QString &path) : m_file(path) {}
 
@@ -114,6 +121,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         setError(error, qt_error_string(errno));
         return std::nullopt;
     }
+    if (g_readOpenedHook)
+        g_readOpenedHook(path);
     struct stat status {
     };
     if (::fstat(file.fd, &status) != 0) {
@@ -160,6 +169,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         setError(error, file.errorString());
         return std::nullopt;
     }
+    if (g_readOpenedHook)
+        g_readOpenedHook(path);
     const QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes) {
         setError(error, QStringLiteral("It is larger than %1 bytes.").arg(maxBytes));

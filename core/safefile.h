@@ -43,4 +43,10 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
 // in its place is refused instead of hanging the program.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *error);
 
+// For tests only: runs inside readRegularFile between the open and the check,
+// where a test swaps the path for something else to show that the check and
+// the read judge what was opened, not what the name leads to afterwards.
+using ReadOpenedHook = void (*)(const QString &path);
+void setReadOpenedHookForTests(ReadOpenedHook hook);
+
 } // namespace orbelle

@@ -1,7 +1,5 @@
 #include "reportdocument.h"
 
-#include "core/safefile.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontDatabase>
@@ -191,11 +189,6 @@ QByteArray reportPdf(const Report &report)
     QTextCursor cursor(&document);
     appendRuns(cursor, report);
     return pdfOf(document);
-}
-
-bool writeReportPdf(const QTextDocument &document, const QString &path, QString *error)
-{
-    return writeFileWhole(path, reportPdf(document), error);
 }
 
 } // namespace orbelle

@@ -28,7 +28,6 @@ bool isWebAddress(const QUrl &url);
 // Exports of the very document the report window shows.
 QString reportPlainText(const QTextDocument &document); // lines end in "\n"
 QString reportHtml(const QTextDocument &document);
-bool writeReportPdf(const QTextDocument &document, const QString &path, QString *error);
 // The pages QTextDocument::print makes: A4, 2 cm margins, numbered.
 QByteArray reportPdf(const QTextDocument &document);
 // The same pages, from a document built for the PDF alone: it names only

@@ -91,6 +91,7 @@ private slots:
     void writingOverWhatIsNotAFileIsRefused_data();
     void writingOverWhatIsNotAFileIsRefused();
     void openingAFifoNeitherBlocksNorReads();
+    void fifoSwappedInAfterTheOpenIsNeverRead();
     void readRefusesWhatIsNotAFile_data();
     void readRefusesWhatIsNotAFile();
     void readByteBound_data();
@@ -400,6 +401,49 @@ void TstSavedReadingFile::openingAFifoNeitherBlocksNorReads()
     const QString link = dir.filePath(QStringLiteral("link.hel"));
     QVERIFY(QFile::link(path, link));
     QVERIFY(!readSavedReadingLines(link, &error).has_value());
+#endif
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+QString g_fifoToSwapIn;
+// Puts the FIFO in the place of the file just opened, in one rename.
+void swapInTheFifo(const QString &path)
+{
+    ::rename(QFile::encodeName(g_fifoToSwapIn).constData(), QFile::encodeName(path).constData());
+}
+} // namespace
+#endif
+
+// The race of a check by name: the file is a saved reading when the name is
+// looked at and a FIFO a moment later. Here the swap happens right after the
+// open, deterministically; the read must go on with the file it opened, and
+// anything that opened the name again would hang on the FIFO (the test's
+// timeout ends it) or refuse a good reading.
+void TstSavedReadingFile::fifoSwappedInAfterTheOpenIsNeverRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs FIFOs");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("reading.hel"));
+    const QByteArray saved = orbelle::encodeSavedReading(kJohn, SavedLayout::NameDayMonthYear);
+    QVERIFY(writeBytes(path, saved));
+    g_fifoToSwapIn = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(g_fifoToSwapIn).constData(), 0600), 0);
+
+    setReadOpenedHookForTests(swapInTheFifo);
+    QString error;
+    const std::optional<QByteArray> read = readRegularFile(path, kSavedReadingMaxBytes, &error);
+    setReadOpenedHookForTests(nullptr);
+
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(*read, saved);
+    struct stat now {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+    QVERIFY(S_ISFIFO(now.st_mode)); // the swap did happen
 #endif
 }
 
