@@ -47,6 +47,29 @@ QStringList directoryEntries(const QString &dir)
                                QDir::NoDotAndDotDot);
 }
 
+// Puts what a row names where a reading file would be, and returns its path:
+// "directory", "missing", "fifo", "link" (to a FIFO), or a path of its own
+// such as "/dev/zero". An empty path: it could not be made.
+QString placeNotAFile(const QString &what, const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("reading.hel"));
+    if (what == QLatin1String("directory"))
+        return QDir().mkdir(path) ? path : QString();
+    if (what == QLatin1String("missing"))
+        return path;
+#ifdef Q_OS_UNIX
+    if (what == QLatin1String("fifo") || what == QLatin1String("link")) {
+        const QString fifo = dir.filePath(QStringLiteral("pipe.hel"));
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            return {};
+        if (what == QLatin1String("fifo"))
+            return fifo;
+        return QFile::link(fifo, path) ? path : QString();
+    }
+#endif
+    return what;
+}
+
 #ifdef Q_OS_UNIX
 // Runs the write in a child process whose files may not grow past limitBytes,
 // as under "ulimit -f"; SIGXFSZ is ignored, so the limit shows as a write
@@ -335,21 +358,8 @@ void TstSavedReadingFile::writingOverWhatIsNotAFileIsRefused()
     QFETCH(QString, what);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = what;
-    if (what == QLatin1String("directory")) {
-        path = dir.filePath(QStringLiteral("reading.hel"));
-        QVERIFY(QDir().mkdir(path));
-#ifdef Q_OS_UNIX
-    } else if (what == QLatin1String("fifo") || what == QLatin1String("link")) {
-        const QString fifo = dir.filePath(QStringLiteral("pipe.hel"));
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        path = fifo;
-        if (what == QLatin1String("link")) {
-            path = dir.filePath(QStringLiteral("link.hel"));
-            QVERIFY(QFile::link(fifo, path));
-        }
-#endif
-    }
+    const QString path = placeNotAFile(what, dir);
+    QVERIFY(!path.isEmpty());
     QString error;
     QVERIFY(!writeSavedReading(path, kJohn, SavedLayout::NameDayMonthYear, &error));
     QCOMPARE(error, QStringLiteral("It is not a regular file."));
@@ -463,23 +473,10 @@ void TstSavedReadingFile::readRefusesWhatIsNotAFile_data()
 void TstSavedReadingFile::readRefusesWhatIsNotAFile()
 {
     QFETCH(QString, what);
-
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path;
-    if (what == QLatin1String("directory")) {
-        path = dir.filePath(QStringLiteral("reading.hel"));
-        QVERIFY(QDir().mkdir(path));
-    } else if (what == QLatin1String("missing")) {
-        path = dir.filePath(QStringLiteral("nothing.hel"));
-#ifdef Q_OS_UNIX
-    } else if (what == QLatin1String("fifo")) {
-        path = dir.filePath(QStringLiteral("pipe.hel"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    } else {
-        path = what;
-    }
+    const QString path = placeNotAFile(what, dir);
+    QVERIFY(!path.isEmpty());
 
     QString error;
     QVERIFY(!readSavedReadingLines(path, &error).has_value());
