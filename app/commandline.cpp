@@ -165,12 +165,9 @@ QByteArray renderReport(const Report &report, Format format)
 
 Outcome makeReading(const Request &request, QIODevice &out)
 {
-    const ToolEntry &entry = toolEntry(request.tool);
-    const char *command = toolDescriptor(request.tool).commandName;
-    if (!entry.read)
-        return refused(QStringLiteral("%1 readings are not available in this build.")
-                           .arg(toolDescriptor(request.tool).caption));
-    const HeadlessReading reading = entry.read(request.input);
+    const ToolRow &tool = toolRow(request.tool);
+    const char *command = tool.commandWord;
+    const HeadlessReading reading = tool.read(request.input);
     if (!reading.refusal.isEmpty())
         return refused(reading.refusal);
     if (!reading.report) {
@@ -182,8 +179,7 @@ Outcome makeReading(const Request &request, QIODevice &out)
     }
     QByteArray saved;
     if (!request.savePath.isEmpty()) {
-        const SavedReadingFormat format = *savedReadingFormat(request.tool);
-        saved = encodeSavedReading(birthDataOf(request.input), format.layout);
+        saved = encodeSavedReading(birthDataOf(request.input), tool.savedFormat->layout);
     }
     return deliver(renderReport(*reading.report, request.format), saved, request, out);
 }
@@ -202,19 +198,19 @@ Outcome checkInput(const InputProfile &profile, const BirthInput &input)
 
 Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, Request &request)
 {
-    const std::optional<ToolId> tool = toolFromCommandName(toolName);
+    const std::optional<ToolId> tool = toolFromCommandWord(toolName);
     if (!tool)
         return refused(QStringLiteral("Unknown tool \"%1\". Tools: health yoga food fruit flower "
                                       "financial powersign healingsign.")
                            .arg(toolName));
     request.tool = *tool;
-    const InputProfile &profile = inputProfile(*tool);
+    const InputProfile &profile = *toolRow(*tool).input;
     if (parser.isSet(QStringLiteral("fruit")) && *tool != ToolId::Fruit)
         return refused(QStringLiteral("--fruit is for the fruit tool only."));
 
     if (!profile.hasDateLists && parser.isSet(QStringLiteral("born")))
         return refused(QStringLiteral("%1 takes no --born: it asks for no date of birth.")
-                           .arg(QLatin1String(toolDescriptor(*tool).commandName)));
+                           .arg(QLatin1String(toolRow(*tool).commandWord)));
     const std::optional<BirthInput> born = parseBorn(parser.value(QStringLiteral("born")));
     if (profile.hasDateLists && !born)
         return refused(QStringLiteral("--born wants the date of birth as YYYY-MM-DD."));
@@ -228,7 +224,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
     for (const char *option : unusedOptions) {
         if (*option && parser.isSet(QLatin1String(option)))
             return refused(QStringLiteral("%1 takes no --%2: %3.")
-                               .arg(QLatin1String(toolDescriptor(*tool).commandName),
+                               .arg(QLatin1String(toolRow(*tool).commandWord),
                                     QLatin1String(option),
                                     threeBoxes ? QStringLiteral("give --first [--middle] --last")
                                                : QStringLiteral("give --name")));
@@ -276,7 +272,7 @@ Outcome openCommand(const QString &path, Request &request)
     const std::optional<QStringList> lines = readSavedReadingLines(path, &error);
     if (!lines)
         return fileRefused(error);
-    const InputProfile &profile = inputProfile(format->tool);
+    const InputProfile &profile = *toolRow(format->tool).input;
     const std::optional<SavedReading> saved =
         interpretSavedLines(*lines, format->layout, profile.firstYear, profile.lastYear, &error);
     if (!saved)

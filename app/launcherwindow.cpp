@@ -7,6 +7,7 @@
 #include "shell/linklabel.h"
 #include "shell/platform.h"
 #include "shell/siteaddresses.h"
+#include "shell/twips.h"
 #include "shell/windowkeys.h"
 #include "skypanel.h"
 #include "toolcatalog.h"
@@ -28,83 +29,32 @@ namespace orbelle {
 
 namespace {
 
-// Design units are twips; 15 twips make one pixel at 96 dots per inch.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-struct CaptionRow {
+// The panel's three welcome lines, lblCaption_0 to lblCaption_2; the option
+// labels of the tools follow them as lblCaption_3 onwards, in ToolId order.
+struct WelcomeCaption {
     const char *text;
-    QColor colour;
+    QRgb colour;
     qreal pointSize;
     int designTop; // twips
 };
 
-// lblCaption(0..10); 3..10 are the option labels of ToolId 0..7.
-const CaptionRow kCaptions[11] = {
-    {"Welcome to QJ Orbelle Redadi Vavidader Evove", {0x00, 0xFF, 0xFF}, 12, 240},
+constexpr std::array<WelcomeCaption, LauncherWindow::kWelcomeLineCount> kWelcomeCaptions{{
+    {"Welcome to QJ Orbelle Redadi Vavidader Evove", qRgb(0x00, 0xFF, 0xFF), 12, 240},
     {"Welcome to the QJ Orbelle Redadi Vavidader Evove! Let astrology help you make health "
      "related decisions easily! Know more about your body constitution and preventive measures "
      "and cures!",
-     {0xFF, 0x00, 0x00},
-     8.25,
-     840},
-    {"QJ Orbelle Redadi Vavidader Evove includes the following programs",
-     {0x00, 0xFF, 0xFF},
-     12,
-     1800},
-    {"Financial Astrology", {0xFF, 0xFF, 0x00}, 12, 3360},
-    {"Flower Astrology", {0xFF, 0x00, 0xFF}, 12, 3720},
-    {"Food Astrology", {0x00, 0xFF, 0x00}, 12, 3000},
-    {"Fruit Astrology", {0xFF, 0x00, 0x00}, 12, 4080},
-    {"Health Astrology", {0x00, 0xFF, 0xFF}, 12, 2400},
-    {"Zodiac Power Sign", {0xFF, 0x80, 0x00}, 12, 4080},
-    {"Zodiac Healing Sign", {0xFF, 0x00, 0xFF}, 12, 4680},
-    {"Zodiac Yoga", {0xFF, 0x80, 0x00}, 12, 3600},
-};
-constexpr int kFirstOptionLabel = 3;
+     qRgb(0xFF, 0x00, 0x00), 8.25, 840},
+    {"QJ Orbelle Redadi Vavidader Evove includes the following programs", qRgb(0x00, 0xFF, 0xFF),
+     12, 1800},
+}};
+constexpr int kFirstOptionLabel = int(kWelcomeCaptions.size());
+constexpr int kCaptionCount = kFirstOptionLabel + int(kAllTools.size());
+constexpr qreal kOptionLabelPointSize = 12;
 
-struct ButtonPlace {
-    int left, top; // twips, inside picButtonContainer
-};
-
-// The visible buttons stand in three columns; the hidden ones are parked below.
-constexpr ButtonPlace kButtonPlaces[8] = {
-    {960, 1320},  // Financial (hidden)
-    {1440, 1320}, // Flower (hidden)
-    {5040, 360},  // Food
-    {960, 728},   // Fruit
-    {960, 128},   // Health
-    {1920, 1320}, // Power Sign (hidden)
-    {9120, 728},  // Healing Sign
-    {9120, 128},  // Yoga
-};
-
-// With all eight tools offered: four columns of two, in launcher order by column.
-constexpr ButtonPlace kAllToolsButtonPlaces[8] = {
-    {3216, 728}, // Financial
-    {6069, 128}, // Flower
-    {3216, 128}, // Food
-    {363, 728},  // Fruit
-    {363, 128},  // Health
-    {6069, 728}, // Power Sign
-    {8922, 728}, // Healing Sign
-    {8922, 128}, // Yoga
-};
-
-// With all eight tools offered the design tops would overlap, so the option
-// labels stand one below the other: the five of the edition, then the three.
-constexpr int kAllToolsLabelTops[8] = {
-    4200, // Financial
-    4560, // Flower
-    2760, // Food
-    3480, // Fruit
-    2400, // Health
-    4920, // Power Sign
-    3840, // Healing Sign
-    3120, // Yoga
-};
+// Hidden buttons are parked this narrow below the visible ones.
+constexpr int kHiddenButtonWidth = 450; // twips
+constexpr int kButtonWidth = 2490;
+constexpr int kButtonHeight = 495;
 
 } // namespace
 
@@ -141,15 +91,19 @@ LauncherWindow::LauncherWindow(Platform &platform, QWidget *parent)
 void LauncherWindow::orderTabsAsSeen()
 {
     // The places the buttons stand at now, in twips.
-    const ButtonPlace *places = m_context.allTools ? kAllToolsButtonPlaces : kButtonPlaces;
     // The button bar row by row, left to right, then the banner link under it,
     // the home business link at the foot and Exit beside it. Buttons whose
     // tops lie within one row's height of each other read as one row.
     std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
     constexpr int kRowTwips = 600;
-    std::sort(order.begin(), order.end(), [places](int a, int b) {
-        const ButtonPlace &pa = places[a];
-        const ButtonPlace &pb = places[b];
+    const bool allTools = m_context.allTools;
+    const auto placeOf = [allTools](int index) {
+        const LauncherPlace &place = toolCatalogue()[std::size_t(index)]->launcher;
+        return allTools ? place.allToolsButton : place.button;
+    };
+    std::sort(order.begin(), order.end(), [placeOf](int a, int b) {
+        const LauncherPoint pa = placeOf(a);
+        const LauncherPoint pb = placeOf(b);
         return std::pair(pa.top / kRowTwips, pa.left) < std::pair(pb.top / kRowTwips, pb.left);
     });
     QWidget *previous = nullptr;
@@ -159,8 +113,7 @@ void LauncherWindow::orderTabsAsSeen()
             setTabOrder(previous, button);
         previous = button;
     }
-    for (const char *name : {"lblQuilloryBanner", "Label7", "cmdMdiExit"}) {
-        QWidget *next = findChild<QWidget *>(QLatin1String(name));
+    for (QWidget *next : {m_siteBanner, m_fullBrand, m_exit}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -181,17 +134,17 @@ QWidget *LauncherWindow::makeButtonBar()
     auto *container = new QWidget(bar);
     container->setObjectName(QStringLiteral("picButtonContainer"));
     container->setFixedSize(px(11775), px(1275));
-    for (ToolId tool : kAllTools) {
-        const int index = toolIndex(tool);
-        const ToolDescriptor &descriptor = toolDescriptor(tool);
+    for (const ToolRow *row : toolCatalogue()) {
+        const int index = toolIndex(row->id);
+        const ToolId tool = row->id;
         const QByteArray name = "cmdSelectOption_" + QByteArray::number(index);
         QPushButton *button =
-            makeButton(name.constData(), QString::fromUtf8(descriptor.caption), container);
+            makeButton(name.constData(), QString::fromUtf8(row->caption), container);
         paintButtonFace(button, kLightGrey);
-        const ButtonPlace place = kButtonPlaces[index];
-        const int width = descriptor.offeredInLauncher ? px(2490) : px(450);
-        button->setGeometry(px(place.left), px(place.top), width, px(495));
-        button->setVisible(descriptor.offeredInLauncher);
+        const LauncherPlace &place = row->launcher;
+        const int width = place.offered ? px(kButtonWidth) : px(kHiddenButtonWidth);
+        button->setGeometry(px(place.button.left), px(place.button.top), width, px(kButtonHeight));
+        button->setVisible(place.offered);
         connect(button, &QPushButton::clicked, this, [this, tool] { selectTool(tool); });
         m_optionButtons[std::size_t(index)] = button;
     }
@@ -212,6 +165,7 @@ QWidget *LauncherWindow::makeBannerStrip()
 
     LinkLabel *banner = makeBanner(Banner::SiteBanner, QStringLiteral("lblQuilloryBanner"),
                                    m_platform, strip, Qt::black);
+    m_siteBanner = banner;
     banner->setFont(verdana(8.25, true));
     banner->setWordWrap(false); // one line in a strip of fixed size
     banner->setAlignment(Qt::AlignCenter);
@@ -240,11 +194,15 @@ QWidget *LauncherWindow::makeOptionPanel()
     panel->setMinimumHeight(px(4680) + 60);
     m_optionPanel = panel;
 
-    for (int i = 0; i < 11; ++i) {
-        const CaptionRow &row = kCaptions[i];
+    for (int i = 0; i < kCaptionCount; ++i) {
+        const bool option = i >= kFirstOptionLabel;
+        const ToolRow *tool =
+            option ? toolCatalogue()[std::size_t(i - kFirstOptionLabel)] : nullptr;
         const QByteArray name = "lblCaption_" + QByteArray::number(i);
-        QLabel *label = makeLabel(name.constData(), QString::fromUtf8(row.text),
-                                  verdana(row.pointSize, true), row.colour, panel);
+        const QString text = QString::fromUtf8(option ? tool->caption : kWelcomeCaptions[i].text);
+        const qreal pointSize = option ? kOptionLabelPointSize : kWelcomeCaptions[i].pointSize;
+        const QColor colour(option ? tool->launcher.labelColour : kWelcomeCaptions[i].colour);
+        QLabel *label = makeLabel(name.constData(), text, verdana(pointSize, true), colour, panel);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (i == 1) {
             label->setWordWrap(true);
@@ -252,10 +210,9 @@ QWidget *LauncherWindow::makeOptionPanel()
         }
         label->installEventFilter(this);
         bool shown = true;
-        if (i >= kFirstOptionLabel) {
-            const ToolDescriptor &tool = toolDescriptor(ToolId(i - kFirstOptionLabel));
+        if (option) {
             label->setCursor(Qt::PointingHandCursor);
-            shown = tool.offeredInLauncher;
+            shown = tool->launcher.offered;
             label->setVisible(shown);
         }
         // Labels that are never shown need no measuring.
@@ -275,10 +232,12 @@ QWidget *LauncherWindow::makeBottomStrip()
     LinkLabel *fullBrand =
         makeBanner(Banner::FullBrand, QStringLiteral("Label7"), m_platform, strip, Qt::black, true);
     fullBrand->setFixedWidth(px(6975));
+    m_fullBrand = fullBrand;
 
     QPushButton *exit = makeButton("cmdMdiExit", QStringLiteral("&Exit"), strip);
     paintButtonFace(exit, kLightGrey);
     exit->setFixedSize(px(1335), px(495));
+    m_exit = exit;
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -305,11 +264,11 @@ void LauncherWindow::makeMenus()
 void LauncherWindow::offerAllTools()
 {
     m_context.allTools = true;
-    for (ToolId tool : kAllTools) {
-        const int index = toolIndex(tool);
+    for (const ToolRow *row : toolCatalogue()) {
+        const int index = toolIndex(row->id);
         QPushButton *button = m_optionButtons[std::size_t(index)];
-        const ButtonPlace place = kAllToolsButtonPlaces[index];
-        button->setGeometry(px(place.left), px(place.top), px(2490), px(495));
+        const LauncherPoint place = row->launcher.allToolsButton;
+        button->setGeometry(px(place.left), px(place.top), px(kButtonWidth), px(kButtonHeight));
         button->setVisible(true);
         QLabel *label = m_captions[std::size_t(index + kFirstOptionLabel)];
         label->setVisible(true);
@@ -322,15 +281,16 @@ void LauncherWindow::offerAllTools()
 
 int LauncherWindow::optionLabelTop(int index) const
 {
-    if (m_context.allTools && index >= kFirstOptionLabel)
-        return kAllToolsLabelTops[index - kFirstOptionLabel];
-    return kCaptions[index].designTop;
+    if (index < kFirstOptionLabel)
+        return kWelcomeCaptions[std::size_t(index)].designTop;
+    const LauncherPlace &place = toolCatalogue()[std::size_t(index - kFirstOptionLabel)]->launcher;
+    return m_context.allTools ? place.allToolsLabelTop : place.labelTop;
 }
 
 void LauncherWindow::centreOptionLabels()
 {
     const int width = m_optionPanel->width();
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kCaptionCount; ++i) {
         QLabel *label = m_captions[std::size_t(i)];
         label->move((width - label->width()) / 2, px(optionLabelTop(i)));
     }
@@ -350,11 +310,8 @@ void LauncherWindow::closeToolWindows()
 void LauncherWindow::selectTool(ToolId tool)
 {
     closeToolWindows();
-    const ToolEntry &entry = toolEntry(tool);
-    if (!entry.open)
-        return;
     hidePanel();
-    entry.open(m_context);
+    toolRow(tool).open(m_context);
 }
 
 void LauncherWindow::showPanel()
@@ -393,7 +350,7 @@ bool LauncherWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kCaptionCount; ++i) {
         if (watched != m_captions[std::size_t(i)])
             continue;
         const bool option = i >= kFirstOptionLabel;

@@ -24,6 +24,9 @@ class LauncherWindow : public QMainWindow, public LauncherPanel
     Q_OBJECT
 
 public:
+    // lblCaption_0 to lblCaption_2, above the tools' option labels.
+    static constexpr std::size_t kWelcomeLineCount = 3;
+
     explicit LauncherWindow(Platform &platform, QWidget *parent = nullptr);
     ~LauncherWindow() override;
 
@@ -64,8 +67,12 @@ private:
     ToolContext m_context;
 
     QWidget *m_optionPanel = nullptr;
-    std::array<QLabel *, 11> m_captions{};
-    std::array<QPushButton *, 8> m_optionButtons{};
+    // lblCaption_N: the welcome lines, then the option labels in ToolId order.
+    std::array<QLabel *, kWelcomeLineCount + kAllTools.size()> m_captions{};
+    std::array<QPushButton *, kAllTools.size()> m_optionButtons{};
+    QWidget *m_siteBanner = nullptr;
+    QWidget *m_fullBrand = nullptr;
+    QWidget *m_exit = nullptr;
 };
 
 } // namespace orbelle

@@ -1,101 +1,82 @@
 #include "toolcatalog.h"
 
-#include "shell/siteaddresses.h"
 #include "tools/financial/financialtool.h"
-#include "tools/financial/report.h"
 #include "tools/flower/flowertool.h"
-#include "tools/flower/report.h"
 #include "tools/food/foodtool.h"
-#include "tools/food/reading.h"
 #include "tools/fruit/fruittool.h"
-#include "tools/fruit/reading.h"
 #include "tools/healingsign/healingsigntool.h"
 #include "tools/health/healthtool.h"
-#include "tools/health/report.h"
 #include "tools/powersign/powersigntool.h"
-#include "tools/yoga/report.h"
 #include "tools/yoga/yogatool.h"
-
-#include <array>
 
 namespace orbelle {
 
 namespace {
 
-HeadlessReading readHealth(const BirthInput &in)
-{
-    return {health::healthReport(health::healthReadingFor(sunSignOf(in.month, in.day)),
-                                 birthDataOf(in), siteAddress()),
-            QString()};
-}
+// A new tool adds its row here, at its ToolId's place.
+constexpr std::array<const ToolRow *, kAllTools.size()> kCatalogue{
+    &financial::kTool, &flower::kTool,    &food::kTool,        &fruit::kTool,
+    &health::kTool,    &powersign::kTool, &healingsign::kTool, &yoga::kTool,
+};
 
-HeadlessReading readFlower(const BirthInput &in)
+constexpr bool rowsStandInToolIdOrder()
 {
-    return {flower::flowerReport(flower::flowerReadingFor(sunSignOf(in.month, in.day)),
-                                 birthDataOf(in), siteAddress()),
-            QString()};
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        const ToolRow &row = *kCatalogue[i];
+        if (toolIndex(row.id) != int(i) || row.input->tool != row.id ||
+            (row.savedFormat && row.savedFormat->tool != row.id))
+            return false;
+    }
+    return true;
 }
+static_assert(rowsStandInToolIdOrder(),
+              "each tool's row, input profile and saved format stand at its ToolId");
 
-HeadlessReading readFood(const BirthInput &in)
+constexpr bool reportToolsSaveReadings()
 {
-    return {std::nullopt, food::foodReadingText(sunSignOf(in.month, in.day))};
+    for (const ToolRow *row : kCatalogue) {
+        if ((row->reportForm == nullptr) != (row->savedFormat == nullptr))
+            return false;
+    }
+    return true;
 }
-
-HeadlessReading readFruit(const BirthInput &in)
-{
-    const std::optional<int> fruit = fruit::fruitFromChoice(in.fruit);
-    if (!fruit)
-        return {std::nullopt, QString(), fruit::fruitChoiceRefusal()};
-    return {std::nullopt, fruit::fruitReadingText(*fruit), QString()};
-}
-
-HeadlessReading readFinancial(const BirthInput &in)
-{
-    return {financial::financialReport(financial::financialReadingFor(sunSignOf(in.month, in.day)),
-                                       birthDataOf(in), siteAddress()),
-            QString()};
-}
-
-HeadlessReading readYoga(const BirthInput &in)
-{
-    return {yoga::yogaReport(yoga::yogaReadingFor(sunSignOf(in.month, in.day)), birthDataOf(in),
-                             siteAddress()),
-            QString()};
-}
-
-HeadlessReading readPlanetSign(const planetsign::PlanetSignTool &tool, const BirthInput &in)
-{
-    const std::optional<SunSign> sign = tool.table().signOn({in.year, in.month, in.day});
-    return {std::nullopt, sign ? planetsign::readingText(tool, *sign) : QString()};
-}
-
-HeadlessReading readPowerSign(const BirthInput &in)
-{
-    return readPlanetSign(powersign::powerSignTool(), in);
-}
-
-HeadlessReading readHealingSign(const BirthInput &in)
-{
-    return readPlanetSign(healingsign::healingSignTool(), in);
-}
-
-// Indexed by ToolId, in launcher order.
-constexpr std::array<ToolEntry, 8> kTools{{
-    {&financial::openFinancialTool, &readFinancial},       // Financial
-    {&flower::openFlowerTool, &readFlower},                // Flower
-    {&food::openFoodTool, &readFood},                      // Food
-    {&fruit::openFruitTool, &readFruit},                   // Fruit
-    {&health::openHealthTool, &readHealth},                // Health
-    {&powersign::openPowerSignTool, &readPowerSign},       // Power Sign
-    {&healingsign::openHealingSignTool, &readHealingSign}, // Healing Sign
-    {&yoga::openYogaTool, &readYoga},                      // Yoga
-}};
+static_assert(reportToolsSaveReadings(), "a tool with a report saves readings, and only such");
 
 } // namespace
 
-const ToolEntry &toolEntry(ToolId tool)
+const std::array<const ToolRow *, kAllTools.size()> &toolCatalogue()
 {
-    return kTools[std::size_t(toolIndex(tool))];
+    return kCatalogue;
+}
+
+const ToolRow &toolRow(ToolId tool)
+{
+    return *kCatalogue[std::size_t(toolIndex(tool))];
+}
+
+std::optional<ToolId> toolFromCommandWord(const QString &word)
+{
+    for (const ToolRow *row : kCatalogue) {
+        if (word == QLatin1String(row->commandWord))
+            return row->id;
+    }
+    return std::nullopt;
+}
+
+std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
+{
+    if (const SavedReadingFormat *format = toolRow(tool).savedFormat)
+        return *format;
+    return std::nullopt;
+}
+
+std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path)
+{
+    for (const ToolRow *row : kCatalogue) {
+        if (row->savedFormat && hasExtension(path, *row->savedFormat))
+            return *row->savedFormat;
+    }
+    return std::nullopt;
 }
 
 } // namespace orbelle

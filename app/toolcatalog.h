@@ -1,30 +1,24 @@
 #pragma once
 
-#include "core/inputprofile.h"
-#include "core/toolid.h"
-#include "report/report.h"
-#include "shell/toolcontext.h"
+#include "shell/toolrow.h"
 
+#include <QString>
+
+#include <array>
 #include <optional>
 
 namespace orbelle {
 
-// What a tool makes without windows: the report of a report tool, or the
-// reading as text with the captions of its reading window.
-struct HeadlessReading {
-    std::optional<Report> report;
-    QString text;
-    QString refusal{}; // not empty: the input was refused, for this reason
-};
+// The catalogue of the suite's tools: one row per tool, in ToolId order.
+const std::array<const ToolRow *, kAllTools.size()> &toolCatalogue();
+const ToolRow &toolRow(ToolId tool);
 
-// One row per tool: how the launcher opens it and how the command line reads.
-struct ToolEntry {
-    void (*open)(ToolContext &context);
-    // The input has passed the tool's checks.
-    HeadlessReading (*read)(const BirthInput &input);
-};
+// The tool a command-line word names.
+std::optional<ToolId> toolFromCommandWord(const QString &word);
 
-// nullptr members for a tool that is not in this build yet.
-const ToolEntry &toolEntry(ToolId tool);
+// The saved-reading format of a report tool; none for the others.
+std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool);
+// Picks the report tool by the file's last three characters, case-sensitively.
+std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path);
 
 } // namespace orbelle

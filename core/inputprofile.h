@@ -33,7 +33,11 @@ struct InputProfile {
     bool remindOnLoad;
 };
 
-const InputProfile &inputProfile(ToolId tool);
+// The messages the input table's rows share.
+inline constexpr const char *kOnlyLettersMessage = "Please Enter only Letters";
+inline constexpr const char *kOnlyAlphabetMessage = "Please Enter Only Alphabet";
+inline constexpr const char *kEnterNameMessage = "Please Enter Your Name";
+inline constexpr NameBoxRule kNoNameBox{nullptr, nullptr};
 
 // What the user entered, as the windows and the command line hand it over.
 struct BirthInput {

@@ -12,17 +12,6 @@ namespace orbelle {
 
 namespace {
 
-constexpr std::array<SavedReadingFormat, 4> kFormats{{
-    {ToolId::Health, "hel", SavedLayout::NameDayMonthYear, "QJ Free Health Astrology | *.hel",
-     "QJ Free Health Astrology", "QJ Free Health Astrology (*.hel)|*.hel"},
-    {ToolId::Yoga, "zoy", SavedLayout::NameDayMonthYear, "QJ Free Zodiac Yoga | *.zoy",
-     "QJ Free Zodiac Yoga", "QJ Free Zodiac Yoga (*.zoy)|*.zoy"},
-    {ToolId::Flower, "flo", SavedLayout::NameDayMonthYear, "QJ Free Flower Astrology | *.flo",
-     "QJ Free Flower Astrology", "QJ Free Flower Astrology (*.flo)|*.flo"},
-    {ToolId::Financial, "zod", SavedLayout::NameMonthDayYear, "Rich Text Format | *.zod",
-     "Save Your Zodiac Signs Result ....", "QJ Free Zodiac Signs (*.zod)|*.zod"},
-}};
-
 QString dayText(int day)
 {
     return QString::number(day);
@@ -66,15 +55,6 @@ bool holdsControlCharacter(const QString &text)
     return false;
 }
 
-std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
-{
-    for (const SavedReadingFormat &format : kFormats) {
-        if (format.tool == tool)
-            return format;
-    }
-    return std::nullopt;
-}
-
 bool hasExtension(const QString &path, const SavedReadingFormat &format)
 {
     return path.right(3) == QLatin1String(format.extension);
@@ -85,15 +65,6 @@ bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format
     const QString fileName = QFileInfo(path).fileName();
     const QString suffix = QLatin1Char('.') + QLatin1String(format.extension);
     return fileName.size() > suffix.size() && fileName.endsWith(suffix);
-}
-
-std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path)
-{
-    for (const SavedReadingFormat &format : kFormats) {
-        if (hasExtension(path, format))
-            return format;
-    }
-    return std::nullopt;
 }
 
 QString dialogFilter(const char *pipeFilter)

@@ -31,9 +31,7 @@ inline constexpr const char *kCheckTheFileMessage = "Please Check The File.";
 // Enough for four lines of any name a box can hold; anything larger is not ours.
 inline constexpr qint64 kSavedReadingMaxBytes = 4096;
 
-std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool);
-// Picks the tool by the file's last three characters, case-sensitively.
-std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path);
+// Whether the file's last three characters are the format's extension, case-sensitively.
 bool hasExtension(const QString &path, const SavedReadingFormat &format);
 // What a save dialog would give: a file name, then a dot and the extension.
 bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
-#include <optional>
 
 namespace orbelle {
 
 // The eight tools in launcher order: the number is the index of the tool's
-// option button, the index of its option label is the number plus 3.
+// option button (cmdSelectOption_N) and of its row in the tool catalogue.
 enum class ToolId {
     Financial = 0,
     Flower,
@@ -29,16 +26,5 @@ inline constexpr int toolIndex(ToolId id)
 {
     return static_cast<int>(id);
 }
-
-struct ToolDescriptor {
-    ToolId id;
-    const char *caption;     // launcher button and option label
-    const char *commandName; // the word of the command line
-    const char *inputWindow; // form name of the input window
-    bool offeredInLauncher;
-};
-
-const ToolDescriptor &toolDescriptor(ToolId id);
-std::optional<ToolId> toolFromCommandName(const QString &name);
 
 } // namespace orbelle

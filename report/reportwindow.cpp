@@ -7,7 +7,7 @@
 #include "shell/fonts.h"
 #include "shell/linklabel.h"
 #include "shell/platform.h"
-#include "shell/suitestate.h"
+#include "shell/siteaddresses.h"
 #include "shell/toolwindowregistry.h"
 #include "shell/windowkeys.h"
 #include "shell/windowplacement.h"
@@ -15,23 +15,21 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace orbelle {
 
-namespace {
-
-} // namespace
-
-ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &formName,
-                           const QString &title, const Report &report, QWidget *readingWindow)
-    : QWidget(readingWindow, kOwnedWindow), m_context(context), m_tool(tool),
-      m_readingWindow(readingWindow), m_view(new QTextBrowser(this))
+ReportWindow::ReportWindow(ToolContext &context, const ReportWindowOptions &options,
+                           const Report &report, const BirthData &person, QWidget *readingWindow)
+    : QWidget(readingWindow, kOwnedWindow), m_context(context), m_savedFormat(options.savedFormat),
+      m_printMode(options.printMode), m_person(person), m_readingWindow(readingWindow),
+      m_view(new QTextBrowser(this))
 {
-    setObjectName(formName);
-    setWindowTitle(title);
+    setObjectName(QLatin1String(options.formName));
+    setWindowTitle(QLatin1String(options.title));
     setAttribute(Qt::WA_DeleteOnClose);
     paintWidget(this, kPaleBlue);
 
@@ -55,23 +53,35 @@ ReportWindow::ReportWindow(ToolContext &context, ToolId tool, const QString &for
 
     Platform &platform = context.platform;
     const QColor navy(0x00, 0x00, 0x80);
-    LinkLabel *visit =
-        makeBanner(Banner::VisitLine, QStringLiteral("Label1"), platform, this, navy, true);
-    LinkLabel *forum =
-        makeBanner(Banner::ForumLine, QStringLiteral("Label14"), platform, this, navy, true);
+    using ButtonLine = ReportWindowOptions::ButtonLine;
+    LinkLabel *buttonLine = nullptr;
+    LinkLabel *forum = nullptr;
+    if (options.buttonLine == ButtonLine::ForumLine) {
+        buttonLine =
+            makeBanner(Banner::ForumLine, QStringLiteral("Label61"), platform, this, navy, true);
+    } else {
+        buttonLine =
+            makeBanner(Banner::VisitLine, QStringLiteral("Label1"), platform, this, navy, true);
+        if (options.buttonLine == ButtonLine::VisitLineNamingSite)
+            buttonLine->setText(QStringLiteral("Click Here To Visit ") + siteAddress() +
+                                QStringLiteral(" Now"));
+        forum =
+            makeBanner(Banner::ForumLine, QStringLiteral("Label14"), platform, this, navy, true);
+    }
     LinkLabel *coBrand = makeBanner(Banner::CoBrand, QStringLiteral("lblCobrand"), platform, this);
     LinkLabel *fullBrand =
         makeBanner(Banner::FullBrand, QStringLiteral("lblFullBrand"), platform, this);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(visit, 1);
+    buttons->addWidget(buttonLine, 1);
     buttons->addWidget(saveButton);
     buttons->addWidget(printButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
-    layout->addWidget(forum);
+    if (forum)
+        layout->addWidget(forum);
     layout->addWidget(coBrand);
     layout->addWidget(fullBrand);
     letEnterPressFocusedButton(this);
@@ -100,6 +110,32 @@ void ReportWindow::openLink(const QUrl &url)
 
 void ReportWindow::print()
 {
+    if (m_printMode == ReportWindowOptions::PrintMode::WholeNoDialog)
+        printWholeWithoutDialog();
+    else
+        printWithDialog();
+}
+
+void ReportWindow::printWholeWithoutDialog()
+{
+    // The whole report, never a selection. Dropping the selection must not
+    // scroll the report away from the part the reader is looking at.
+    QScrollBar *scroll = m_view->verticalScrollBar();
+    const int shownFrom = scroll->value();
+    QTextCursor cursor = m_view->textCursor();
+    cursor.clearSelection();
+    m_view->setTextCursor(cursor);
+    scroll->setValue(shownFrom);
+    PrintJob job{m_view->document(), nullptr};
+    job.withDialog = false;
+    if (!m_context.platform.print(this, job))
+        m_context.platform.showMessage(this, MessageIcon::Critical,
+                                       QStringLiteral("The report was not printed.\n"
+                                                      "No default printer could be used."));
+}
+
+void ReportWindow::printWithDialog()
+{
     std::unique_ptr<QTextDocument> selection;
     const QTextCursor cursor = m_view->textCursor();
     if (cursor.hasSelection()) {
@@ -112,16 +148,14 @@ void ReportWindow::print()
 
 void ReportWindow::save()
 {
-    const std::optional<SavedReadingFormat> format = savedReadingFormat(m_tool);
-    if (!format)
-        return;
+    const SavedReadingFormat *format = &m_savedFormat;
     const QString path = m_context.platform.saveFileName(
         this, {QString::fromUtf8(format->saveTitle), dialogFilter(format->saveFilter),
                QString::fromLatin1(format->extension)});
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeSavedReading(path, m_context.state.birthData, format->layout, &error)) {
+    if (!writeSavedReading(path, m_person, format->layout, &error)) {
         m_context.platform.showMessage(this, MessageIcon::Critical,
                                        QStringLiteral("The reading was not saved.\n%1").arg(error));
     }

@@ -41,16 +41,11 @@ QStringList numberTexts(int first, int last)
 } // namespace
 
 BirthEntryPanel::BirthEntryPanel(const InputProfile &profile, Platform &platform,
-                                 const QColor &captionColour, QWidget *parent)
+                                 const QColor &captionColour, const EntryCaptions &captions,
+                                 QWidget *parent)
     : QWidget(parent), m_profile(profile), m_captionColour(captionColour)
 {
     setObjectName(QStringLiteral("Picture1"));
-    auto *grid = new QGridLayout(this);
-    grid->setHorizontalSpacing(10);
-
-    // A single name box has the caption "Name"; several boxes are captioned by the tool.
-    QLabel *nameCaption = caption("Label1", "Name");
-    grid->addWidget(nameCaption, 0, 0);
     for (int i = 0; i < profile.nameBoxCount; ++i) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
@@ -59,19 +54,33 @@ BirthEntryPanel::BirthEntryPanel(const InputProfile &profile, Platform &platform
         box->setMaxLength(kNameMaxLength);
         if (profile.keystrokeMessage)
             new NameBoxFilter(box, platform, QString::fromUtf8(profile.keystrokeMessage));
-        grid->addWidget(box, i, 1, 1, 3);
         m_nameBoxes.push_back(box);
     }
+    if (profile.hasDateLists) {
+        m_day = dropDownList("cboDate", numberTexts(1, 31), this);
+        m_month = dropDownList("cboMonth", monthNames(), this);
+        m_year = dropDownList("cboYear", numberTexts(profile.firstYear, profile.lastYear), this);
+    }
+    if (captions.laidOut)
+        layOut(captions);
+}
+
+void BirthEntryPanel::layOut(const EntryCaptions &captions)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(10);
+    // The caption stands beside the first name box; several boxes are captioned by the tool.
+    QLabel *nameCaption = caption("Label1", captions.name);
     nameCaption->setBuddy(m_nameBoxes.front());
+    grid->addWidget(nameCaption, 0, 0);
+    for (std::size_t i = 0; i < m_nameBoxes.size(); ++i)
+        grid->addWidget(m_nameBoxes[i], int(i), 1, 1, 3);
 
-    if (!profile.hasDateLists)
+    if (!m_day)
         return;
-    const int row = profile.nameBoxCount;
-    m_day = dropDownList("cboDate", numberTexts(1, 31), this);
-    m_month = dropDownList("cboMonth", monthNames(), this);
-    m_year = dropDownList("cboYear", numberTexts(profile.firstYear, profile.lastYear), this);
-
-    grid->addWidget(caption("Label2", "Date Of Birth"), row + 1, 0);
+    const int row = int(m_nameBoxes.size());
+    m_dateCaption = caption("Label2", captions.dateOfBirth);
+    grid->addWidget(m_dateCaption, row + 1, 0);
     grid->addWidget(caption("Label5", "Date"), row, 1);
     grid->addWidget(caption("Label7", "Month"), row, 2);
     grid->addWidget(caption("Label6", "Year"), row, 3);

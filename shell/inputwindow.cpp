@@ -21,10 +21,10 @@
 
 namespace orbelle {
 
-InputWindow::InputWindow(ToolContext &context, ToolId tool, const QString &formName,
-                         const QString &title, const QColor &captionColour)
-    : ToolWindow(context, formName, title), m_tool(tool),
-      m_entry(new BirthEntryPanel(inputProfile(tool), context.platform, captionColour, this))
+InputWindow::InputWindow(ToolContext &context, const ToolRow &tool, const QString &title,
+                         const QColor &captionColour, const EntryCaptions &captions)
+    : ToolWindow(context, QLatin1String(tool.inputForm), title), m_tool(tool),
+      m_entry(new BirthEntryPanel(*tool.input, context.platform, captionColour, captions, this))
 {
     // Enter in a name box asks for the reading, as the reading button does.
     for (int i = 0; i < m_entry->profile().nameBoxCount; ++i)
@@ -57,13 +57,19 @@ void InputWindow::onFirstShow()
         runUpdateReminder(platform(), context().owner);
 }
 
+QPushButton *InputWindow::makeReadingButton(const QString &caption, QWidget *parent)
+{
+    QPushButton *button = makeButton(m_tool.input->readingButton, caption, parent);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &InputWindow::requestReading);
+    return button;
+}
+
 void InputWindow::layOutColumn(const Column &column)
 {
     QWidget *central = column.central;
-    QPushButton *next = makeButton("cmdNext", column.buttonCaption, central);
-    next->setDefault(true);
+    QPushButton *next = makeReadingButton(column.buttonCaption, central);
     QPushButton *exit = makeButton("cmdExit", QStringLiteral("E&xit"), central);
-    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -137,7 +143,7 @@ void InputWindow::refuseFile()
 
 void InputWindow::openSavedReading()
 {
-    const std::optional<SavedReadingFormat> format = savedReadingFormat(m_tool);
+    const SavedReadingFormat *format = m_tool.savedFormat;
     if (!format)
         return;
     const QString path = platform().openFileName(this, {QString::fromLatin1(kOpenDialogTitle),

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "birthentrypanel.h"
 #include "core/birthdata.h"
-#include "core/toolid.h"
+#include "toolrow.h"
 #include "toolwindow.h"
 #include "toolwindowregistry.h"
 
 #include <QColor>
 
+class QPushButton;
+
 #include <utility>
 
 namespace orbelle {
-
-class BirthEntryPanel;
 
 // What every input window shares: the entry panel configured from the tool's
 // row of the input table, the checks of the reading button, and Open.
@@ -20,8 +21,9 @@ class InputWindow : public ToolWindow
     Q_OBJECT
 
 public:
-    InputWindow(ToolContext &context, ToolId tool, const QString &formName, const QString &title,
-                const QColor &captionColour);
+    // The window is named after the row's input form.
+    InputWindow(ToolContext &context, const ToolRow &tool, const QString &title,
+                const QColor &captionColour, const EntryCaptions &captions = {});
 
     BirthEntryPanel *entry() const { return m_entry; }
 
@@ -35,13 +37,22 @@ public:
 protected:
     virtual void makeReading() = 0;
 
-    // The tool's reading window, made on first use; it stays loaded (and keeps
-    // what it shows) until the launcher closes the tool.
+    // The reading button, named from the tool's input table: the window's
+    // default button, asking for the reading.
+    QPushButton *makeReadingButton(const QString &caption, QWidget *parent);
+
+    // The tool's reading window, made on first use; it is deleted when it
+    // closes (Exit or its close box) and when the launcher closes the tool,
+    // and kept, hidden, while Back shows this window again.
     template <class Reading, class... Extra>
     Reading *readingWindow(const QString &formName, Extra &&...extra)
     {
         return context().windows.window<Reading>(
             formName, [&] { return new Reading(context(), std::forward<Extra>(extra)..., this); });
+    }
+    template <class Reading> Reading *readingWindow()
+    {
+        return readingWindow<Reading>(QLatin1String(Reading::kFormName));
     }
     // The reading window takes this window's place; this one hides with its
     // entries kept for Back, and the launcher's option panel stays hidden.
@@ -72,8 +83,14 @@ private:
     bool validate();
     void refuseFile();
 
-    ToolId m_tool;
+    const ToolRow &m_tool;
     BirthEntryPanel *m_entry;
 };
+
+// Shows a tool's input window, made on first use: what a tool row's open does.
+template <class Window> void openInputWindow(ToolContext &context)
+{
+    context.windows.window<Window>([&] { return new Window(context); })->present();
+}
 
 } // namespace orbelle

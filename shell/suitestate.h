@@ -1,28 +1,29 @@
 #pragma once
 
-#include "core/birthdata.h"
 #include "core/sunsign.h"
+#include "core/toolid.h"
 
-#include <QString>
-
-#include <memory>
+#include <array>
 #include <optional>
 
 namespace orbelle {
 
-namespace financial {
-struct FinancialReading;
-}
+// What the suite keeps between readings for the whole run, outliving the
+// tool windows the launcher closes: the sign of the last reading of the tools
+// that keep one (Zodiac Yoga, Financial, and the planet signs, where a date
+// the table does not cover keeps the last result). Readings and reports take
+// their person and sign from their own reading value, never from here.
+class SuiteState
+{
+public:
+    std::optional<SunSign> lastSign(ToolId tool) const
+    {
+        return m_lastSign[std::size_t(toolIndex(tool))];
+    }
+    void setLastSign(ToolId tool, SunSign sign) { m_lastSign[std::size_t(toolIndex(tool))] = sign; }
 
-// What the suite keeps between readings for the whole run.
-struct SuiteState {
-    BirthData birthData;             // the last reading of a tool with a report window
-    QString powerSign;               // the last Zodiac Power Sign result
-    QString healingSign;             // the last Zodiac Healing Sign result
-    std::optional<SunSign> yogaSign; // the sign of the last Zodiac Yoga reading
-    // The last Financial reading; empty until the first. Held by pointer so
-    // the shell need not know the tool's types.
-    std::shared_ptr<const financial::FinancialReading> financialReading;
+private:
+    std::array<std::optional<SunSign>, kAllTools.size()> m_lastSign{};
 };
 
 } // namespace orbelle

@@ -7,7 +7,7 @@ namespace orbelle {
 class LauncherPanel;
 class Platform;
 class ToolWindowRegistry;
-struct SuiteState;
+class SuiteState;
 
 // What the app hands every tool window.
 struct ToolContext {

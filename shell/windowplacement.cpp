@@ -67,9 +67,11 @@ private:
 
 void replacePlacer(QWidget *window, std::function<QPoint(const QSize &)> place)
 {
-    const QString name = QStringLiteral("framePlacer");
-    delete window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
-    (new FramePlacer(window, std::move(place)))->setObjectName(name);
+    // One placer a window: the newest place wins.
+    const QObjectList children = window->children();
+    for (QObject *child : children)
+        delete dynamic_cast<FramePlacer *>(child);
+    new FramePlacer(window, std::move(place));
 }
 
 } // namespace
@@ -132,8 +134,7 @@ void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargin
         return;
     }
     // Too large for this screen: the content keeps its natural size and scrolls.
-    if (!window->findChild<QScrollArea *>(QStringLiteral("scrollWindowContent"),
-                                          Qt::FindDirectChildrenOnly)) {
+    if (!qobject_cast<QScrollArea *>(window->centralWidget())) {
         QWidget *content = window->takeCentralWidget();
         content->setMinimumSize(content->sizeHint().expandedTo(content->minimumSize()));
         auto *scroll = new QScrollArea;

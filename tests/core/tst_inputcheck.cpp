@@ -1,3 +1,4 @@
+#include "app/toolcatalog.h"
 #include "core/inputprofile.h"
 
 #include <QTest>
@@ -104,7 +105,8 @@ void TstInputCheck::checkBirthInput()
     input.day = day;
     input.month = month;
     input.year = year;
-    const std::optional<InputRefusal> refusal = orbelle::checkBirthInput(inputProfile(tool), input);
+    const std::optional<InputRefusal> refusal =
+        orbelle::checkBirthInput(*toolRow(tool).input, input);
     if (message.isNull()) {
         QVERIFY2(!refusal, qPrintable(refusal ? refusal->message : QString()));
         return;
@@ -154,7 +156,7 @@ void TstInputCheck::profileValues()
     QFETCH(QString, readingButton);
     QFETCH(bool, remindOnLoad);
 
-    const InputProfile &profile = inputProfile(tool);
+    const InputProfile &profile = *toolRow(tool).input;
     QCOMPARE(profile.hasDateLists, hasDateLists);
     if (firstYear >= 0) {
         QCOMPARE(profile.firstYear, firstYear);
@@ -173,7 +175,7 @@ void TstInputCheck::profileValues()
 void TstInputCheck::profilesAreIndexedByTool()
 {
     for (ToolId tool : kAllTools)
-        QCOMPARE(inputProfile(tool).tool, tool);
+        QCOMPARE(toolRow(tool).input->tool, tool);
 }
 
 QTEST_GUILESS_MAIN(TstInputCheck)

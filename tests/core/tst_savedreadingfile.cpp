@@ -1,3 +1,4 @@
+#include "app/toolcatalog.h"
 #include "core/safefile.h"
 #include "core/savedreadingfile.h"
 #include "core/scramble.h"
@@ -728,7 +729,7 @@ void TstSavedReadingFile::dialogFilter_data()
     for (const auto &row : expected) {
         const std::optional<SavedReadingFormat> format = savedReadingFormat(row.tool);
         QVERIFY(format.has_value());
-        const QByteArray tool = toolDescriptor(row.tool).caption;
+        const QByteArray tool = toolRow(row.tool).caption;
         QTest::newRow((tool + " save").constData())
             << QByteArray(format->saveFilter) << QString::fromLatin1(row.save);
         QTest::newRow((tool + " open").constData())

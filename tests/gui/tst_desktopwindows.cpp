@@ -2,6 +2,7 @@
 // their frame, within a small screen, and complete by keyboard. The screen is
 // a 1024x768 one with window frames (see main() below).
 #include "app/launcherwindow.h"
+#include "app/toolcatalog.h"
 #include "core/inputprofile.h"
 #include "core/scramble.h"
 #include "core/toolid.h"
@@ -472,7 +473,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove_data()
 {
     QTest::addColumn<ToolId>("tool");
     for (ToolId tool : kAllTools)
-        QTest::newRow(toolDescriptor(tool).commandName) << tool;
+        QTest::newRow(toolRow(tool).commandWord) << tool;
 }
 
 // Every window of every tool, as a reading goes: the input window, the
@@ -483,7 +484,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
     m_launcher->offerAllTools();
     m_launcher->selectTool(tool);
     settle();
-    QWidget *input = visibleWindow(QLatin1String(toolDescriptor(tool).inputWindow));
+    QWidget *input = visibleWindow(QLatin1String(toolRow(tool).inputForm));
     QVERIFY(input);
     QVERIFY(QTest::qWaitForWindowExposed(input));
 
@@ -507,7 +508,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
     checkWindow(input, m_launcher.get(), true);
     checkMakeMoneyEntry(input, tool);
 
-    const InputProfile &profile = inputProfile(tool);
+    const InputProfile &profile = *toolRow(tool).input;
     for (int i = 0; i < profile.nameBoxCount; ++i) {
         auto *box = input->findChild<QLineEdit *>(
             QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));

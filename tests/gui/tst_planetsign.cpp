@@ -1,4 +1,5 @@
 #include "app/launcherwindow.h"
+#include "shell/suitestate.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 
@@ -208,8 +209,9 @@ void TstPlanetSign::theTwoToolsKeepTheirResultsApart()
     QCOMPARE(power->findChild<QLabel *>("lblPowerSign")->text(), QStringLiteral("Scorpio"));
     QWidget *healing = read(kHealingSign, "1", "January", "1930");
     QVERIFY(healing);
-    QCOMPARE(m_launcher->toolContext().state.powerSign, QStringLiteral("Scorpio"));
-    QCOMPARE(m_launcher->toolContext().state.healingSign, QStringLiteral("Taurus"));
+    const SuiteState &state = m_launcher->toolContext().state;
+    QCOMPARE(state.lastSign(ToolId::PowerSign), std::optional(SunSign::Scorpio));
+    QCOMPARE(state.lastSign(ToolId::HealingSign), std::optional(SunSign::Taurus));
 }
 
 void TstPlanetSign::healingDateCaptionOpensTheFullBrandingOffer()

@@ -1,4 +1,5 @@
 #include "app/launcherwindow.h"
+#include "app/toolcatalog.h"
 #include "core/savedreadingfile.h"
 #include "core/scramble.h"
 #include "shell/picturebox.h"

@@ -2,6 +2,7 @@
 
 #include "financialreadingwindow.h"
 #include "financialstyle.h"
+#include "financialtool.h"
 #include "reading.h"
 #include "shell/banners.h"
 #include "shell/birthentrypanel.h"
@@ -21,8 +22,8 @@
 namespace orbelle::financial {
 
 FinancialInputWindow::FinancialInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Financial, QStringLiteral("frmFinancialAstrologyMain"),
-                  QStringLiteral("QJ Financial Astrology"), style::kGold)
+    : InputWindow(context, kTool, QStringLiteral("QJ Financial Astrology"), style::kGold,
+                  EntryCaptions{"Name", "Birth Day"})
 {
     auto *central = new QWidget(this);
     paintWidget(central, style::kBackground, style::kText);
@@ -39,17 +40,13 @@ FinancialInputWindow::FinancialInputWindow(ToolContext &context)
     QGroupBox *details =
         makeFrame("fraDetails", QStringLiteral("Personal Details"), style::kGold, central);
     entry()->setParent(details);
-    if (auto *caption = entry()->findChild<QLabel *>(QStringLiteral("Label2")))
-        caption->setText(QStringLiteral("Birth Day"));
     auto *detailsLayout = new QVBoxLayout(details);
     detailsLayout->addWidget(entry());
 
     QPushButton *proceed =
-        makeButton("cmdProceed", QStringLiteral("&Get My Financial Astrology Reading"), central);
-    proceed->setDefault(true);
+        makeReadingButton(QStringLiteral("&Get My Financial Astrology Reading"), central);
     QPushButton *open =
         makeButton("cmdOpen", QStringLiteral("&Open Previously Saved Reading"), central);
-    connect(proceed, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(open, &QPushButton::clicked, this, &InputWindow::openSavedReading);
 
     const ToolBanners banners = makeToolBanners(platform(), central, style::kGold, style::kLink);
@@ -74,14 +71,10 @@ FinancialInputWindow::FinancialInputWindow(ToolContext &context)
 void FinancialInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    SuiteState &state = context().state;
-    state.birthData = birthData();
-    state.financialReading = std::make_shared<const FinancialReading>(
-        financialReadingFor(sunSignOf(input.month, input.day)));
-
-    auto *reading =
-        readingWindow<FinancialReadingWindow>(QStringLiteral("frmFinancialAstrologyDisplay"));
-    reading->showReading(*state.financialReading);
+    const SunSign sign = sunSignOf(input.month, input.day);
+    context().state.setLastSign(ToolId::Financial, sign);
+    auto *reading = readingWindow<FinancialReadingWindow>();
+    reading->showReading(financialReadingFor(sign), birthData());
     showInstead(reading);
 }
 

@@ -11,6 +11,8 @@ class FinancialInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFinancialAstrologyMain";
+
     explicit FinancialInputWindow(ToolContext &context);
 
 protected:

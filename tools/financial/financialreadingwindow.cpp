@@ -9,7 +9,6 @@
 #include "shell/linklabel.h"
 #include "shell/picturebox.h"
 #include "shell/siteaddresses.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QGridLayout>
@@ -54,7 +53,7 @@ QWidget *tabPage(const char *frameName)
 } // namespace
 
 FinancialReadingWindow::FinancialReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmFinancialAstrologyDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Financial Astrology"))
 {
     auto *central = new QWidget(this);
@@ -62,6 +61,7 @@ FinancialReadingWindow::FinancialReadingWindow(ToolContext &context, QWidget *in
     setCentralWidget(central);
 
     auto *tabs = new QTabWidget(central);
+    m_tabs = tabs;
     tabs->setObjectName(QStringLiteral("TS"));
     tabs->setFont(verdana(8.25, true));
     tabs->setStyleSheet(
@@ -120,10 +120,12 @@ FinancialReadingWindow::FinancialReadingWindow(ToolContext &context, QWidget *in
 
 void FinancialReadingWindow::addShortField(QGridLayout *grid, int row, int column,
                                            const char *captionName, const char *captionText,
-                                           const char *valueName, QWidget *parent)
+                                           const char *valueName, QString FinancialReading::*shown,
+                                           QWidget *parent)
 {
     QLabel *label = caption(captionName, captionText, parent);
     QLineEdit *value = shortBox(valueName, parent);
+    m_shortFields.push_back({value, shown});
     label->setBuddy(value);
     grid->addWidget(label, row, column);
     grid->addWidget(value, row, column + 1);
@@ -136,6 +138,7 @@ QWidget *FinancialReadingWindow::makeSignProfileTab()
     QLabel *sign = makeLabel("lblStarSign", QStringLiteral("Star Sign"), verdana(16, true),
                              style::kGold, page);
     sign->setAlignment(Qt::AlignCenter);
+    m_sign = sign;
     m_picture = new PictureBox("picSign", page);
     m_picture->setFixedSize(130, 130);
     auto *signColumn = new QVBoxLayout;
@@ -146,14 +149,17 @@ QWidget *FinancialReadingWindow::makeSignProfileTab()
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
     fields->setVerticalSpacing(6);
-    addShortField(fields, 0, 0, "Label3", "Element", "txtElement", page);
-    addShortField(fields, 0, 2, "Label4", "Ruling Planet", "txtRulingPlanet", page);
-    addShortField(fields, 1, 0, "Label12", "Quality", "txtQuality", page);
-    addShortField(fields, 1, 2, "Label5", "Lucky Number", "txtLuckyNumber", page);
-    addShortField(fields, 2, 0, "Label7", "Lucky Color", "txtLuckyColor", page);
-    addShortField(fields, 2, 2, "Label8", "Lucky Day", "txtLuckyDay", page);
-    addShortField(fields, 3, 0, "Label9", "Compatibility", "txtCompatibility", page);
-    addShortField(fields, 3, 2, "Label11", "BirthStone", "txtBirthStone", page);
+    using R = FinancialReading;
+    addShortField(fields, 0, 0, "Label3", "Element", "txtElement", &R::element, page);
+    addShortField(fields, 0, 2, "Label4", "Ruling Planet", "txtRulingPlanet", &R::rulingPlanet,
+                  page);
+    addShortField(fields, 1, 0, "Label12", "Quality", "txtQuality", &R::quality, page);
+    addShortField(fields, 1, 2, "Label5", "Lucky Number", "txtLuckyNumber", &R::luckyNumber, page);
+    addShortField(fields, 2, 0, "Label7", "Lucky Color", "txtLuckyColor", &R::luckyColour, page);
+    addShortField(fields, 2, 2, "Label8", "Lucky Day", "txtLuckyDay", &R::luckyDay, page);
+    addShortField(fields, 3, 0, "Label9", "Compatibility", "txtCompatibility", &R::compatibility,
+                  page);
+    addShortField(fields, 3, 2, "Label11", "BirthStone", "txtBirthStone", &R::birthStone, page);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
 
@@ -167,15 +173,18 @@ QWidget *FinancialReadingWindow::makeSignProfileTab()
     const struct {
         const char *captionName, *caption, *box;
         int height;
+        QString FinancialReading::*shown;
     } boxes[] = {
-        {"Label10", "Famous Personalities Born Under this Sign", "txtFamousPersons", 44},
-        {"Label2", "Positive Traits", "txtPositiveTraits", 92},
-        {"Label6", "Negative Traits", "txtNegativeTraits", 72},
+        {"Label10", "Famous Personalities Born Under this Sign", "txtFamousPersons", 44,
+         &R::famousPersonalities},
+        {"Label2", "Positive Traits", "txtPositiveTraits", 92, &R::positiveTraits},
+        {"Label6", "Negative Traits", "txtNegativeTraits", 72, &R::negativeTraits},
     };
     for (const auto &b : boxes) {
         QLabel *label = caption(b.captionName, b.caption, page);
         QPlainTextEdit *box = makeReadingBox(b.box, page);
         box->setFixedHeight(b.height);
+        m_textFields.push_back({box, b.shown});
         label->setBuddy(box);
         layout->addWidget(label);
         layout->addWidget(box);
@@ -189,6 +198,7 @@ QWidget *FinancialReadingWindow::makeFinancialProfileTab()
     QWidget *page = tabPage("fraFinancialAstrology");
     QPlainTextEdit *profile = makeReadingBox("txtFinancialProfile", page);
     profile->setFixedHeight(150);
+    m_textFields.push_back({profile, &FinancialReading::financialProfile});
 
     auto *rows = new QGridLayout;
     rows->setHorizontalSpacing(14);
@@ -196,12 +206,13 @@ QWidget *FinancialReadingWindow::makeFinancialProfileTab()
     for (int i = 0; i < kAttributeCount; ++i) {
         const QByteArray nameLabel = "lblLabel_" + QByteArray::number(i);
         const QByteArray statementLabel = "lblFinancialProfileAttributes_" + QByteArray::number(i);
-        rows->addWidget(
-            makeLabel(nameLabel.constData(), QString(), verdana(8.25, true), style::kGold, page), i,
-            0, Qt::AlignTop);
+        QLabel *name =
+            makeLabel(nameLabel.constData(), QString(), verdana(8.25, true), style::kGold, page);
+        rows->addWidget(name, i, 0, Qt::AlignTop);
         QLabel *statement =
             makeLabel(statementLabel.constData(), QString(), verdana(8.25), style::kText, page);
         statement->setWordWrap(true);
+        m_attributes[std::size_t(i)] = {name, statement};
         rows->addWidget(statement, i, 1);
     }
     rows->setColumnStretch(1, 1);
@@ -214,52 +225,36 @@ QWidget *FinancialReadingWindow::makeFinancialProfileTab()
     return page;
 }
 
-void FinancialReadingWindow::showReading(const FinancialReading &reading)
+void FinancialReadingWindow::showReading(const FinancialReading &reading, const BirthData &person)
 {
-    const auto setBox = [this](const char *name, const QString &value) {
-        findChild<QLineEdit *>(QLatin1String(name))->setText(value);
-        findChild<QLineEdit *>(QLatin1String(name))->setCursorPosition(0);
-    };
-    const auto setText = [this](const char *name, const QString &value) {
-        findChild<QPlainTextEdit *>(QLatin1String(name))->setPlainText(value);
-    };
+    m_reading = reading;
+    m_person = person;
     const QString sign = signName(reading.sign);
-    findChild<QLabel *>(QStringLiteral("lblStarSign"))->setText(sign);
+    m_sign->setText(sign);
     m_picture->setPicture(signPicturePath(signNumber(reading.sign)), sign);
     m_picture->setVisible(true);
 
-    setBox("txtElement", reading.element);
-    setBox("txtRulingPlanet", reading.rulingPlanet);
-    setBox("txtQuality", reading.quality);
-    setBox("txtLuckyNumber", reading.luckyNumber);
-    setBox("txtLuckyColor", reading.luckyColour);
-    setBox("txtLuckyDay", reading.luckyDay);
-    setBox("txtCompatibility", reading.compatibility);
-    setBox("txtBirthStone", reading.birthStone);
-    setText("txtFamousPersons", reading.famousPersonalities);
-    setText("txtPositiveTraits", reading.positiveTraits);
-    setText("txtNegativeTraits", reading.negativeTraits);
-
-    setText("txtFinancialProfile", reading.financialProfile);
-    const auto &attributes = financialAttributes();
-    for (int i = 0; i < kAttributeCount; ++i) {
-        findChild<QLabel *>(QStringLiteral("lblLabel_%1").arg(i))
-            ->setText(displayedName(attributes[std::size_t(i)]));
-        findChild<QLabel *>(QStringLiteral("lblFinancialProfileAttributes_%1").arg(i))
-            ->setText(reading.statements[std::size_t(i)]);
+    for (const ShortField &field : m_shortFields) {
+        field.box->setText(reading.*field.shown);
+        field.box->setCursorPosition(0);
     }
-    findChild<QTabWidget *>(QStringLiteral("TS"))->setCurrentIndex(0);
+    for (const TextField &field : m_textFields)
+        field.box->setPlainText(reading.*field.shown);
+    const auto &attributes = financialAttributes();
+    for (std::size_t i = 0; i < m_attributes.size(); ++i) {
+        m_attributes[i].name->setText(displayedName(attributes[i]));
+        m_attributes[i].statement->setText(reading.statements[i]);
+    }
+    m_tabs->setCurrentIndex(0);
 }
 
 void FinancialReadingWindow::openReport()
 {
-    const SuiteState &state = context().state;
-    if (!context().allTools || !state.financialReading)
+    if (!context().allTools || !m_reading)
         return;
-    const Report report = financialReport(*state.financialReading, state.birthData, siteAddress());
+    const Report report = financialReport(*m_reading, m_person, siteAddress());
     auto *window = context().windows.window<FinancialReportWindow>(
-        QStringLiteral("frmFinancialAstrologySave"),
-        [&] { return new FinancialReportWindow(context(), report, this); });
+        [&] { return new FinancialReportWindow(context(), report, m_person, this); });
     window->present();
 }
 

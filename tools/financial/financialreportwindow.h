@@ -11,12 +11,10 @@ class FinancialReportWindow : public ReportWindow
     Q_OBJECT
 
 public:
-    FinancialReportWindow(ToolContext &context, const Report &report, QWidget *readingWindow);
+    static constexpr const char *kFormName = "frmFinancialAstrologySave";
 
-    void print() override;
-
-private:
-    Platform &m_platform;
+    FinancialReportWindow(ToolContext &context, const Report &report, const BirthData &person,
+                          QWidget *readingWindow);
 };
 
 } // namespace orbelle::financial

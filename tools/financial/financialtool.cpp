@@ -1,16 +1,15 @@
 #include "financialtool.h"
 
-#include "financialinputwindow.h"
-#include "shell/toolwindowregistry.h"
+#include "report.h"
+#include "shell/siteaddresses.h"
 
 namespace orbelle::financial {
 
-void openFinancialTool(ToolContext &context)
+HeadlessReading readFinancial(const BirthInput &input)
 {
-    context.windows
-        .window<FinancialInputWindow>(QStringLiteral("frmFinancialAstrologyMain"),
-                                      [&] { return new FinancialInputWindow(context); })
-        ->present();
+    return {financialReport(financialReadingFor(sunSignOf(input.month, input.day)),
+                            birthDataOf(input), siteAddress()),
+            QString()};
 }
 
 } // namespace orbelle::financial

@@ -2,6 +2,7 @@
 
 #include "flowerreadingwindow.h"
 #include "flowerstyle.h"
+#include "flowertool.h"
 #include "reading.h"
 #include "shell/banners.h"
 #include "shell/birthentrypanel.h"
@@ -9,7 +10,6 @@
 #include "shell/fonts.h"
 #include "shell/launcherpanel.h"
 #include "shell/linklabel.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QGroupBox>
@@ -33,8 +33,7 @@ const QString kReadingCaption = QStringLiteral("&Get My Flower Astrology Report"
 } // namespace
 
 FlowerInputWindow::FlowerInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Flower, QStringLiteral("frmFlowerAstrologyMain"),
-                  QStringLiteral("QJ Flower Astrology"), style::kPetal)
+    : InputWindow(context, kTool, QStringLiteral("QJ Flower Astrology"), style::kPetal)
 {
     auto *central = new QWidget(this);
     paintWidget(central, style::kGarden, style::kProse);
@@ -53,12 +52,10 @@ FlowerInputWindow::FlowerInputWindow(ToolContext &context)
     detailsLayout->setContentsMargins(14, 18, 14, 12);
     detailsLayout->addWidget(entry());
 
-    QPushButton *proceed = makeButton("cmdProceed", kReadingCaption, central);
-    proceed->setDefault(true);
+    QPushButton *proceed = makeReadingButton(kReadingCaption, central);
     QPushButton *open = makeButton(
         "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Flower Astrology Report"),
         central);
-    connect(proceed, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(open, &QPushButton::clicked, this, &InputWindow::openSavedReading);
 
     const ToolBanners banners = makeToolBanners(platform(), central, style::kSun, style::kLeaf);
@@ -92,9 +89,8 @@ FlowerInputWindow::FlowerInputWindow(ToolContext &context)
 void FlowerInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    context().state.birthData = birthData();
-    auto *reading = readingWindow<FlowerReadingWindow>(QStringLiteral("frmFlowerAstrologyDisplay"));
-    reading->showReading(flowerReadingFor(sunSignOf(input.month, input.day)));
+    auto *reading = readingWindow<FlowerReadingWindow>();
+    reading->showReading(flowerReadingFor(sunSignOf(input.month, input.day)), birthData());
     showInstead(reading);
 }
 

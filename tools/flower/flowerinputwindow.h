@@ -11,6 +11,8 @@ class FlowerInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFlowerAstrologyMain";
+
     explicit FlowerInputWindow(ToolContext &context);
 
 protected:

@@ -9,7 +9,6 @@
 #include "shell/linklabel.h"
 #include "shell/picturebox.h"
 #include "shell/siteaddresses.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QFrame>
@@ -102,7 +101,7 @@ QFrame *bed(QWidget *parent)
 } // namespace
 
 FlowerReadingWindow::FlowerReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmFlowerAstrologyDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Flower Astrology"))
 {
     auto *central = new QWidget(this);
@@ -235,9 +234,10 @@ QWidget *FlowerReadingWindow::makeTraitsPanel(const TraitsPanel &traits, QLabel 
     return panel;
 }
 
-void FlowerReadingWindow::showReading(const FlowerReading &reading)
+void FlowerReadingWindow::showReading(const FlowerReading &reading, const BirthData &person)
 {
     m_reading = reading;
+    m_person = person;
     const FlowerProfile &profile = reading.profile;
     const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
     m_sign->setText(signName(reading.sign));
@@ -254,11 +254,9 @@ void FlowerReadingWindow::openReport()
 {
     if (!m_reading)
         return;
-    const Report report = flowerReport(*m_reading, context().state.birthData, siteAddress());
-    auto *window =
-        context().windows.window<FlowerReportWindow>(QStringLiteral("frmFlowerAstrologySave"), [&] {
-            return new FlowerReportWindow(context(), report, this);
-        });
+    const Report report = flowerReport(*m_reading, m_person, siteAddress());
+    auto *window = context().windows.window<FlowerReportWindow>(
+        [&] { return new FlowerReportWindow(context(), report, m_person, this); });
     window->present();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/birthdata.h"
 #include "reading.h"
 #include "shell/readingwindow.h"
 
@@ -20,10 +21,13 @@ class FlowerReadingWindow : public ReadingWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFlowerAstrologyDisplay";
+
     FlowerReadingWindow(ToolContext &context, QWidget *inputWindow);
 
     // Replaces every field and the picture.
-    void showReading(const FlowerReading &reading);
+    // The reading of the person it was made for, whom the report and Save name.
+    void showReading(const FlowerReading &reading, const BirthData &person);
     // Opens the report of the reading shown, modal over this window.
     void openReport();
 
@@ -39,6 +43,7 @@ private:
     QWidget *makeTraitsPanel(const TraitsPanel &traits, QLabel *&value, QWidget *parent);
 
     std::optional<FlowerReading> m_reading;
+    BirthData m_person;
     QLabel *m_sign = nullptr;
     QLabel *m_flowers = nullptr;
     QLabel *m_plants = nullptr;

@@ -1,20 +1,17 @@
 #include "flowerreportwindow.h"
 
-#include "shell/siteaddresses.h"
-
-#include <QLabel>
+#include "flowertool.h"
 
 namespace orbelle::flower {
 
 FlowerReportWindow::FlowerReportWindow(ToolContext &context, const Report &report,
-                                       QWidget *readingWindow)
-    : ReportWindow(context, ToolId::Flower, QStringLiteral("frmFlowerAstrologySave"),
-                   QStringLiteral("QJ Flower Astrology"), report, readingWindow)
-{
+                                       const BirthData &person, QWidget *readingWindow)
     // The Flower report's visit line names the site it leads to.
-    if (auto *visit = findChild<QLabel *>(QStringLiteral("Label1")))
-        visit->setText(QStringLiteral("Click Here To Visit ") + siteAddress() +
-                       QStringLiteral(" Now"));
+    : ReportWindow(context,
+                   {kFormName, "QJ Flower Astrology", kSavedFormat,
+                    ReportWindowOptions::ButtonLine::VisitLineNamingSite},
+                   report, person, readingWindow)
+{
 }
 
 } // namespace orbelle::flower

@@ -10,7 +10,10 @@ class FlowerReportWindow : public ReportWindow
     Q_OBJECT
 
 public:
-    FlowerReportWindow(ToolContext &context, const Report &report, QWidget *readingWindow);
+    static constexpr const char *kFormName = "frmFlowerAstrologySave";
+
+    FlowerReportWindow(ToolContext &context, const Report &report, const BirthData &person,
+                       QWidget *readingWindow);
 };
 
 } // namespace orbelle::flower

@@ -1,16 +1,15 @@
 #include "flowertool.h"
 
-#include "flowerinputwindow.h"
-#include "shell/toolwindowregistry.h"
+#include "report.h"
+#include "shell/siteaddresses.h"
 
 namespace orbelle::flower {
 
-void openFlowerTool(ToolContext &context)
+HeadlessReading readFlower(const BirthInput &input)
 {
-    context.windows
-        .window<FlowerInputWindow>(QStringLiteral("frmFlowerAstrologyMain"),
-                                   [&] { return new FlowerInputWindow(context); })
-        ->present();
+    return {flowerReport(flowerReadingFor(sunSignOf(input.month, input.day)), birthDataOf(input),
+                         siteAddress()),
+            QString()};
 }
 
 } // namespace orbelle::flower

@@ -3,6 +3,7 @@
 #include "core/sunsign.h"
 #include "foodreadingwindow.h"
 #include "foodstyle.h"
+#include "foodtool.h"
 #include "shell/birthentrypanel.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
@@ -43,8 +44,8 @@ QGroupBox *frame(const char *objectName, const char *title, QWidget *parent)
 } // namespace
 
 FoodInputWindow::FoodInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Food, QStringLiteral("frmFoodAstrologyMain"),
-                  QStringLiteral("QJ Food Astrology"), style::kCaption)
+    : InputWindow(context, kTool, QStringLiteral("QJ Food Astrology"), style::kCaption,
+                  EntryCaptions{nullptr, nullptr, /* laidOut */ false})
 {
     auto *central = new QWidget(this);
     paintWidget(central, style::kBackground, style::kText);
@@ -60,9 +61,7 @@ FoodInputWindow::FoodInputWindow(ToolContext &context)
     detailsLayout->addWidget(makeNameFrame(details));
     detailsLayout->addWidget(makeBirthDayFrame(details));
     // The shared entry panel gave its boxes and lists to the two frames above,
-    // which caption them; it stays as the keeper of the entries, unseen, and
-    // its own captions go so that no second "Label2" or "Name" is left behind.
-    qDeleteAll(entry()->findChildren<QLabel *>());
+    // which caption them; it stays as the keeper of the entries, unseen.
     entry()->setParent(central);
     entry()->hide();
 
@@ -114,7 +113,7 @@ QGroupBox *FoodInputWindow::makeBirthDayFrame(QWidget *parent)
 void FoodInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    auto *reading = readingWindow<FoodReadingWindow>(QStringLiteral("frmFoodAstrologyDisplay"));
+    auto *reading = readingWindow<FoodReadingWindow>();
     reading->showReading(foodProfile(sunSignOf(input.month, input.day)));
     showInstead(reading);
 }

@@ -12,6 +12,8 @@ class FoodInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFoodAstrologyMain";
+
     explicit FoodInputWindow(ToolContext &context);
 
 protected:

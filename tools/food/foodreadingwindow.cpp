@@ -30,7 +30,7 @@ int boxHeight(const char *control)
 } // namespace
 
 FoodReadingWindow::FoodReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmFoodAstrologyDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Food Astrology"))
 {
     auto *central = new QWidget(this);
@@ -104,12 +104,14 @@ QWidget *FoodReadingWindow::makeTab(int tab, const char *frameName)
             box->setFixedHeight(boxHeight(field.control));
             grid->addWidget(caption, row++, 0, 1, 2);
             grid->addWidget(box, row++, 0, 1, 2);
+            m_values.push_back({&field, nullptr, box});
             continue;
         }
         QLabel *value = makeLabel(field.control, QString(), verdana(9, true), style::kValue, frame);
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_values.push_back({&field, value, nullptr});
         // The eating habits are a paragraph: caption above, text across the frame.
         if (QLatin1String(field.control) == QLatin1String("lblEatingHabits")) {
             grid->addWidget(caption, row++, 0, 1, 2);
@@ -130,12 +132,12 @@ QWidget *FoodReadingWindow::makeTab(int tab, const char *frameName)
 
 void FoodReadingWindow::showReading(const FoodProfile &profile)
 {
-    for (const FoodField &field : kFoodFields) {
-        const QString value = foodFieldText(profile, field);
-        if (field.scrollingBox)
-            findChild<QPlainTextEdit *>(QLatin1String(field.control))->setPlainText(value);
+    for (const FieldValue &shown : m_values) {
+        const QString value = foodFieldText(profile, *shown.field);
+        if (shown.box)
+            shown.box->setPlainText(value);
         else
-            findChild<QLabel *>(QLatin1String(field.control))->setText(value);
+            shown.label->setText(value);
     }
 }
 

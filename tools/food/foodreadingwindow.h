@@ -1,8 +1,13 @@
 #pragma once
 
 #include "content.h"
+#include "reading.h"
 #include "shell/readingwindow.h"
 
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace orbelle::food {
@@ -13,6 +18,8 @@ class FoodReadingWindow : public ReadingWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFoodAstrologyDisplay";
+
     FoodReadingWindow(ToolContext &context, QWidget *inputWindow);
 
     // Every field is replaced, so nothing of an earlier reading is left.
@@ -20,6 +27,14 @@ public:
 
 private:
     QWidget *makeTab(int tab, const char *frameName);
+
+    // Each field of the profile and the label or box that shows it.
+    struct FieldValue {
+        const FoodField *field;
+        QLabel *label;
+        QPlainTextEdit *box;
+    };
+    std::vector<FieldValue> m_values;
 };
 
 } // namespace orbelle::food

@@ -1,16 +1,12 @@
 #include "foodtool.h"
 
-#include "foodinputwindow.h"
-#include "shell/toolwindowregistry.h"
+#include "reading.h"
 
 namespace orbelle::food {
 
-void openFoodTool(ToolContext &context)
+HeadlessReading readFood(const BirthInput &input)
 {
-    context.windows
-        .window<FoodInputWindow>(QStringLiteral("frmFoodAstrologyMain"),
-                                 [&] { return new FoodInputWindow(context); })
-        ->present();
+    return {std::nullopt, foodReadingText(sunSignOf(input.month, input.day))};
 }
 
 } // namespace orbelle::food

@@ -2,6 +2,7 @@
 
 #include "fruitreadingwindow.h"
 #include "fruitstyle.h"
+#include "fruittool.h"
 #include "shell/birthentrypanel.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
@@ -26,8 +27,8 @@ constexpr const char *kInvitation =
 } // namespace
 
 FruitInputWindow::FruitInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Fruit, QStringLiteral("frmFruitAstrologyMain"),
-                  QStringLiteral("QJ Fruit Astrology"), style::kCaption)
+    : InputWindow(context, kTool, QStringLiteral("QJ Fruit Astrology"), style::kCaption,
+                  EntryCaptions{"Name:-"})
 {
     auto *central = new QWidget(this);
     paintWidget(central, style::kBackground, style::kText);
@@ -43,8 +44,6 @@ FruitInputWindow::FruitInputWindow(ToolContext &context)
     paintWidget(details, style::kPanel, style::kText);
     details->setAutoFillBackground(true);
     entry()->setParent(details);
-    if (auto *caption = entry()->findChild<QLabel *>(QStringLiteral("Label1")))
-        caption->setText(QStringLiteral("Name:-"));
     auto *detailsLayout = new QVBoxLayout(details);
     detailsLayout->addWidget(entry());
 
@@ -55,7 +54,7 @@ FruitInputWindow::FruitInputWindow(ToolContext &context)
 
 void FruitInputWindow::makeReading()
 {
-    auto *reading = readingWindow<FruitReadingWindow>(QStringLiteral("frmFruitAstrologyDisplay"));
+    auto *reading = readingWindow<FruitReadingWindow>();
     showInstead(reading);
     // Every request starts on the chooser, whatever the window showed last.
     reading->showChooser();

@@ -10,6 +10,8 @@ class FruitInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFruitAstrologyMain";
+
     explicit FruitInputWindow(ToolContext &context);
 
 protected:

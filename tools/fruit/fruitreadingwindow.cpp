@@ -9,6 +9,7 @@
 #include "shell/fonts.h"
 #include "shell/linklabel.h"
 #include "shell/picturebox.h"
+#include "shell/twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -26,18 +27,12 @@ namespace orbelle::fruit {
 namespace {
 
 // The chooser's grid as designed, in twips (15 to a pixel at 96 dots per inch).
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBoxWidth = 900;
 constexpr int kBoxHeight = 750;
 constexpr int kPitch = 1080;
 constexpr int kFirstLeft = 1080;
 constexpr int kRowTops[] = {720, 1560};
 constexpr int kPerRow = 6;
-
-constexpr int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 // Wide enough for the grid with the same margin on the right as on the left.
 constexpr int kChooserWidth = px(kFirstLeft + (kPerRow - 1) * kPitch + kBoxWidth + kFirstLeft);
@@ -52,7 +47,7 @@ constexpr int kResultTextWidth = kChooserWidth - 2 * kResultMargin - kResultSpac
 } // namespace
 
 FruitReadingWindow::FruitReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmFruitAstrologyDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Fruit Astrology"))
 {
     auto *central = new QWidget(this);

@@ -25,6 +25,8 @@ class FruitReadingWindow : public ReadingWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmFruitAstrologyDisplay";
+
     FruitReadingWindow(ToolContext &context, QWidget *inputWindow);
 
     // Brings the chooser to the front; the result keeps its fruit behind it.

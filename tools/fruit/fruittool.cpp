@@ -1,16 +1,15 @@
 #include "fruittool.h"
 
-#include "fruitinputwindow.h"
-#include "shell/toolwindowregistry.h"
+#include "reading.h"
 
 namespace orbelle::fruit {
 
-void openFruitTool(ToolContext &context)
+HeadlessReading readFruit(const BirthInput &input)
 {
-    context.windows
-        .window<FruitInputWindow>(QStringLiteral("frmFruitAstrologyMain"),
-                                  [&] { return new FruitInputWindow(context); })
-        ->present();
+    const std::optional<int> fruit = fruitFromChoice(input.fruit);
+    if (!fruit)
+        return {std::nullopt, QString(), fruitChoiceRefusal()};
+    return {std::nullopt, fruitReadingText(*fruit), QString()};
 }
 
 } // namespace orbelle::fruit

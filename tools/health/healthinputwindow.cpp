@@ -1,6 +1,7 @@
 #include "healthinputwindow.h"
 
 #include "healthreadingwindow.h"
+#include "healthtool.h"
 #include "reading.h"
 #include "shell/banners.h"
 #include "shell/birthentrypanel.h"
@@ -8,7 +9,6 @@
 #include "shell/fonts.h"
 #include "shell/launcherpanel.h"
 #include "shell/linklabel.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QHBoxLayout>
@@ -36,8 +36,7 @@ constexpr const char *kWelcome =
 } // namespace
 
 HealthInputWindow::HealthInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Health, QStringLiteral("frmHealthAstrologyMain"),
-                  QStringLiteral("QJ Health Astrology"), kYellow)
+    : InputWindow(context, kTool, QStringLiteral("QJ Health Astrology"), kYellow)
 {
     auto *central = new QWidget(this);
     paintWidget(central, kDarkGreen, kCream);
@@ -53,12 +52,10 @@ HealthInputWindow::HealthInputWindow(ToolContext &context)
     prompt->setAlignment(Qt::AlignCenter);
 
     entry()->setParent(central);
-    QPushButton *next = makeButton("cmdNext", QStringLiteral("Get My &Health Reading"), central);
-    next->setDefault(true);
+    QPushButton *next = makeReadingButton(QStringLiteral("Get My &Health Reading"), central);
     QPushButton *open = makeButton(
         "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Health Reading"), central);
     QPushButton *exit = makeButton("cmdExit", QStringLiteral("&Exit"), central);
-    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(open, &QPushButton::clicked, this, &InputWindow::openSavedReading);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -96,9 +93,8 @@ HealthInputWindow::HealthInputWindow(ToolContext &context)
 void HealthInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    context().state.birthData = birthData();
-    auto *reading = readingWindow<HealthReadingWindow>(QStringLiteral("frmHealthAstrologyDisplay"));
-    reading->showReading(healthReadingFor(sunSignOf(input.month, input.day)));
+    auto *reading = readingWindow<HealthReadingWindow>();
+    reading->showReading(healthReadingFor(sunSignOf(input.month, input.day)), birthData());
     showInstead(reading);
 }
 

@@ -10,6 +10,8 @@ class HealthInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmHealthAstrologyMain";
+
     explicit HealthInputWindow(ToolContext &context);
 
 protected:

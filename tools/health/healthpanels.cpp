@@ -43,14 +43,26 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-void setLabel(QWidget *panel, const char *name, const QString &value)
-{
-    panel->findChild<QLabel *>(QLatin1String(name))->setText(value);
-}
+// Each rating label and the value it shows.
+struct RatingField {
+    const char *labelName;
+    const char *FitnessProfile::*value;
+};
+constexpr RatingField kRatingFields[] = {
+    {"lblAthletic", &FitnessProfile::athletic},       {"lblEndurance", &FitnessProfile::endurance},
+    {"lblFlexibility", &FitnessProfile::flexibility}, {"lblFocus", &FitnessProfile::focus},
+    {"lblMotivated", &FitnessProfile::motivation},    {"lblRoutine", &FitnessProfile::routine},
+    {"lblTeamWork", &FitnessProfile::teamWork},       {"lblvariety", &FitnessProfile::variety},
+};
 
-void setBox(QWidget *panel, const char *name, const char *value)
+const char *FitnessProfile::*ratingValue(const char *labelName)
 {
-    panel->findChild<QPlainTextEdit *>(QLatin1String(name))->setPlainText(text(value));
+    for (const RatingField &field : kRatingFields) {
+        if (qstrcmp(field.labelName, labelName) == 0)
+            return field.value;
+    }
+    Q_ASSERT_X(false, "ratingValue", "a rating label that shows no rating");
+    return &FitnessProfile::bodyPart;
 }
 
 // The frame of a captioned section and the layout its content goes into.
@@ -113,11 +125,12 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
     auto *identity = new QGridLayout;
     identity->setVerticalSpacing(6);
     identity->addWidget(caption("Label1", "Your Sun Sign", this), 0, 0);
-    QLabel *sign = value("lblSunSignYourSunSign", kYellow, this);
-    sign->setText(QStringLiteral("SunSign"));
-    identity->addWidget(sign, 0, 1);
+    m_sign = value("lblSunSignYourSunSign", kYellow, this);
+    m_sign->setText(QStringLiteral("SunSign"));
+    identity->addWidget(m_sign, 0, 1);
     identity->addWidget(caption(names.bodyPartCaption, "Body Part Ruled By Sun Sign", this), 1, 0);
-    identity->addWidget(value("lblBodyPartBySunSign", kYellow, this), 1, 1);
+    m_bodyPart = value("lblBodyPartBySunSign", kYellow, this);
+    identity->addWidget(m_bodyPart, 1, 1);
     const struct {
         const char *captionName, *caption, *box;
     } boxes[] = {
@@ -131,8 +144,10 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
     dietTexts->setVerticalSpacing(6);
     int row = 0;
     int column = 0;
+    std::size_t index = 0;
     for (const auto &b : boxes) {
         QPlainTextEdit *edit = box(b.box, this);
+        m_dietTexts[index++] = edit;
         if (sideBySide) {
             edit->setFixedHeight(170);
             dietTexts->addWidget(caption(b.captionName, b.caption, this), 0, column);
@@ -146,23 +161,25 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
     auto *constitution = new QVBoxLayout;
     auto *type = new QHBoxLayout;
     type->addWidget(caption("Label7", "Constitution Type", this));
-    type->addWidget(value("lblConstitutionType", kYellow, this), 1);
+    m_constitutionType = value("lblConstitutionType", kYellow, this);
+    type->addWidget(m_constitutionType, 1);
     constitution->addLayout(type);
-    QLabel *typeDesc = value("lblConstitutionTypeDesc", kOrange, this);
-    typeDesc->setMinimumHeight(sideBySide ? 34 : 66);
-    typeDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    constitution->addWidget(typeDesc);
+    m_constitutionDescription = value("lblConstitutionTypeDesc", kOrange, this);
+    m_constitutionDescription->setMinimumHeight(sideBySide ? 34 : 66);
+    m_constitutionDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    constitution->addWidget(m_constitutionDescription);
 
     const struct {
         const CaptionNames &frame;
         const char *title, *element, *desc, *take, *avoid, *remedy;
         const std::array<const char *, 3> &itemCaptions;
+        ElementPanel &panel;
     } panels[] = {
         {names.excess, "Excess", "lblConstitutionTypeExcess", "txtConstitutionTypeExcessDesc",
          "lblExcessItemToBeTaken", "lblExcessItemToAvoid", "lblExcessRemedy",
-         names.excessItemCaptions},
+         names.excessItemCaptions, m_excess},
         {names.low, "Low", "lblConstitutionTypeLow", "txtConstitutionTypeLowDesc",
-         "lblLowItemToBeTaken", "lblLowItemToAvoid", "lblLowRemedy", names.lowItemCaptions},
+         "lblLowItemToBeTaken", "lblLowItemToAvoid", "lblLowRemedy", names.lowItemCaptions, m_low},
     };
     auto *frames = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
                               : static_cast<QBoxLayout *>(new QVBoxLayout);
@@ -176,10 +193,11 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
         const int elementColumn = captionName ? 1 : 0;
         if (captionName)
             grid->addWidget(caption(captionName, p.title, frame), 0, 0);
-        grid->addWidget(value(p.element, kYellow, frame), 0, elementColumn, 1, 2 - elementColumn);
-        QPlainTextEdit *description = box(p.desc, frame);
-        description->setFixedHeight(62);
-        grid->addWidget(description, 1, 0, 1, 2);
+        p.panel.element = value(p.element, kYellow, frame);
+        grid->addWidget(p.panel.element, 0, elementColumn, 1, 2 - elementColumn);
+        p.panel.description = box(p.desc, frame);
+        p.panel.description->setFixedHeight(62);
+        grid->addWidget(p.panel.description, 1, 0, 1, 2);
         const std::pair<const char *, const char *> items[] = {
             {"Items to be taken", p.take}, {"Items to Avoid", p.avoid}, {"Remedy", p.remedy}};
         int itemRow = 2;
@@ -191,6 +209,7 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
             item->setMinimumHeight(30); // the longest lists take two lines
             item->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             grid->addWidget(item, itemRow++, 1);
+            p.panel.items[i] = item;
         }
         grid->setColumnStretch(1, 1);
         if (sideBySide)
@@ -225,28 +244,27 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
 
 void HealthDietPanel::showReading(const HealthReading &reading)
 {
-    setLabel(this, "lblSunSignYourSunSign", signName(reading.sign));
-    setLabel(this, "lblBodyPartBySunSign", text(reading.fitness.bodyPart));
+    m_sign->setText(signName(reading.sign));
+    m_bodyPart->setText(text(reading.fitness.bodyPart));
     const DietProfile &d = reading.diet;
-    setBox(this, "txtHealthProblems", d.healthProblems);
-    setBox(this, "txtRequiredDiet", d.requiredDiet);
-    setBox(this, "txtDiettoAvoid", d.dietToAvoid);
-    setBox(this, "txtDietAdvice", d.dietAdvice);
+    const char *const dietTexts[] = {d.healthProblems, d.requiredDiet, d.dietToAvoid, d.dietAdvice};
+    for (std::size_t i = 0; i < m_dietTexts.size(); ++i)
+        m_dietTexts[i]->setPlainText(text(dietTexts[i]));
 
     const QString element = elementName(reading.element);
-    for (const char *name :
-         {"lblConstitutionType", "lblConstitutionTypeExcess", "lblConstitutionTypeLow"})
-        setLabel(this, name, element);
+    m_constitutionType->setText(element);
     const ElementConstitution &c = reading.constitution;
-    setLabel(this, "lblConstitutionTypeDesc", text(c.description));
-    setBox(this, "txtConstitutionTypeExcessDesc", c.excessDescription);
-    setLabel(this, "lblExcessItemToBeTaken", text(c.excessItemsToTake));
-    setLabel(this, "lblExcessItemToAvoid", text(c.excessItemsToAvoid));
-    setLabel(this, "lblExcessRemedy", text(c.excessRemedy));
-    setBox(this, "txtConstitutionTypeLowDesc", c.lowDescription);
-    setLabel(this, "lblLowItemToBeTaken", text(c.lowItemsToTake));
-    setLabel(this, "lblLowItemToAvoid", text(c.lowItemsToAvoid));
-    setLabel(this, "lblLowRemedy", text(c.lowRemedy));
+    m_constitutionDescription->setText(text(c.description));
+    const auto fill = [&element](ElementPanel &panel, const char *description,
+                                 std::array<const char *, 3> items) {
+        panel.element->setText(element);
+        panel.description->setPlainText(text(description));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            panel.items[i]->setText(text(items[i]));
+    };
+    fill(m_excess, c.excessDescription,
+         {c.excessItemsToTake, c.excessItemsToAvoid, c.excessRemedy});
+    fill(m_low, c.lowDescription, {c.lowItemsToTake, c.lowItemsToAvoid, c.lowRemedy});
 }
 
 HealthFitnessPanel::HealthFitnessPanel(const FitnessPanelNames &names, QWidget *parent)
@@ -267,12 +285,14 @@ HealthFitnessPanel::HealthFitnessPanel(const FitnessPanelNames &names, QWidget *
         QLabel *rating = value(name, kYellow, ratingsFrame);
         rating->setFont(verdana(10, true));
         grid->addWidget(rating, i / names.ratingColumns, i % names.ratingColumns);
+        m_ratings.push_back({rating, ratingValue(name)});
         ++i;
     }
     characteristics.content->addWidget(ratingsFrame, 1);
 
     const Section advice = captionedSection(names.advice, "Fitness Advice", this);
-    advice.content->addWidget(makeReadingBox("txtSunSignDesc", advice.frame), 1);
+    m_advice = makeReadingBox("txtSunSignDesc", advice.frame);
+    advice.content->addWidget(m_advice, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(characteristics.frame);
@@ -281,16 +301,9 @@ HealthFitnessPanel::HealthFitnessPanel(const FitnessPanelNames &names, QWidget *
 
 void HealthFitnessPanel::showReading(const HealthReading &reading)
 {
-    const FitnessProfile &f = reading.fitness;
-    setLabel(this, "lblAthletic", text(f.athletic));
-    setLabel(this, "lblEndurance", text(f.endurance));
-    setLabel(this, "lblFlexibility", text(f.flexibility));
-    setLabel(this, "lblFocus", text(f.focus));
-    setLabel(this, "lblMotivated", text(f.motivation));
-    setLabel(this, "lblRoutine", text(f.routine));
-    setLabel(this, "lblTeamWork", text(f.teamWork));
-    setLabel(this, "lblvariety", text(f.variety));
-    setBox(this, "txtSunSignDesc", reading.diet.fitnessAdvice);
+    for (const Rating &rating : m_ratings)
+        rating.label->setText(text(reading.fitness.*rating.value));
+    m_advice->setPlainText(text(reading.diet.fitnessAdvice));
 }
 
 } // namespace orbelle::health

@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
 
 namespace orbelle::health {
 
@@ -53,6 +57,22 @@ class HealthDietPanel : public QWidget
 public:
     explicit HealthDietPanel(const DietPanelNames &names, QWidget *parent = nullptr);
     void showReading(const HealthReading &reading);
+
+private:
+    // The frame of an excess or a low of the element.
+    struct ElementPanel {
+        QLabel *element = nullptr;
+        QPlainTextEdit *description = nullptr;
+        std::array<QLabel *, 3> items{}; // taken, avoid, remedy
+    };
+
+    QLabel *m_sign;
+    QLabel *m_bodyPart;
+    std::array<QPlainTextEdit *, 4> m_dietTexts{}; // problems, required, avoid, advice
+    QLabel *m_constitutionType;
+    QLabel *m_constitutionDescription;
+    ElementPanel m_excess;
+    ElementPanel m_low;
 };
 
 // "Sun Sign and Fitness": the eight ratings and the fitness advice.
@@ -63,6 +83,14 @@ class HealthFitnessPanel : public QWidget
 public:
     explicit HealthFitnessPanel(const FitnessPanelNames &names, QWidget *parent = nullptr);
     void showReading(const HealthReading &reading);
+
+private:
+    struct Rating {
+        QLabel *label;
+        const char *FitnessProfile::*value;
+    };
+    std::vector<Rating> m_ratings; // in the order they stand
+    QPlainTextEdit *m_advice;
 };
 
 } // namespace orbelle::health

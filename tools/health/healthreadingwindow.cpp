@@ -8,7 +8,6 @@
 #include "shell/fonts.h"
 #include "shell/linklabel.h"
 #include "shell/siteaddresses.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 
 #include <QHBoxLayout>
@@ -28,7 +27,7 @@ const QColor kLinkGreen(0x99, 0xFF, 0x99);
 } // namespace
 
 HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmHealthAstrologyDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Health Astrology"))
 {
     auto *central = new QWidget(this);
@@ -80,9 +79,10 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
     finishMenus(file, UpdateCaption::KeyOnCheck, QStringLiteral("mnuMakeMoney"));
 }
 
-void HealthReadingWindow::showReading(const HealthReading &reading)
+void HealthReadingWindow::showReading(const HealthReading &reading, const BirthData &person)
 {
     m_reading = reading;
+    m_person = person;
     m_diet->showReading(reading);
     m_fitness->showReading(reading);
 }
@@ -91,11 +91,9 @@ void HealthReadingWindow::openReport()
 {
     if (!m_reading)
         return;
-    const Report report = healthReport(*m_reading, context().state.birthData, siteAddress());
-    auto *window =
-        context().windows.window<HealthReportWindow>(QStringLiteral("frmHealthAstrologySave"), [&] {
-            return new HealthReportWindow(context(), report, this);
-        });
+    const Report report = healthReport(*m_reading, m_person, siteAddress());
+    auto *window = context().windows.window<HealthReportWindow>(
+        [&] { return new HealthReportWindow(context(), report, m_person, this); });
     window->present();
 }
 

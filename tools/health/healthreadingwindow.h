@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/birthdata.h"
 #include "reading.h"
 #include "shell/readingwindow.h"
 
@@ -16,9 +17,12 @@ class HealthReadingWindow : public ReadingWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmHealthAstrologyDisplay";
+
     HealthReadingWindow(ToolContext &context, QWidget *inputWindow);
 
-    void showReading(const HealthReading &reading);
+    // The reading of the person it was made for, whom the report and Save name.
+    void showReading(const HealthReading &reading, const BirthData &person);
     // Opens the report of the reading shown, modal over this window.
     void openReport();
 
@@ -27,6 +31,7 @@ private:
     HealthFitnessPanel *m_fitness;
 
     std::optional<HealthReading> m_reading;
+    BirthData m_person;
 };
 
 } // namespace orbelle::health

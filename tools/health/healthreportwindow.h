@@ -10,11 +10,10 @@ class HealthReportWindow : public ReportWindow
     Q_OBJECT
 
 public:
-    HealthReportWindow(ToolContext &context, const Report &report, QWidget *readingWindow)
-        : ReportWindow(context, ToolId::Health, QStringLiteral("frmHealthAstrologySave"),
-                       QStringLiteral("QJ Health Astrology"), report, readingWindow)
-    {
-    }
+    static constexpr const char *kFormName = "frmHealthAstrologySave";
+
+    HealthReportWindow(ToolContext &context, const Report &report, const BirthData &person,
+                       QWidget *readingWindow);
 };
 
 } // namespace orbelle::health

@@ -1,16 +1,15 @@
 #include "healthtool.h"
 
-#include "healthinputwindow.h"
-#include "shell/toolwindowregistry.h"
+#include "report.h"
+#include "shell/siteaddresses.h"
 
 namespace orbelle::health {
 
-void openHealthTool(ToolContext &context)
+HeadlessReading readHealth(const BirthInput &input)
 {
-    context.windows
-        .window<HealthInputWindow>(QStringLiteral("frmHealthAstrologyMain"),
-                                   [&] { return new HealthInputWindow(context); })
-        ->present();
+    return {healthReport(healthReadingFor(sunSignOf(input.month, input.day)), birthDataOf(input),
+                         siteAddress()),
+            QString()};
 }
 
 } // namespace orbelle::health

@@ -22,9 +22,9 @@
 
 namespace orbelle::planetsign {
 
-PlanetSignInputWindow::PlanetSignInputWindow(ToolContext &context, const PlanetSignTool &tool)
-    : InputWindow(context, tool.tool, QLatin1String(tool.inputForm), QString::fromUtf8(tool.title),
-                  style::kHighlight),
+PlanetSignInputWindow::PlanetSignInputWindow(ToolContext &context, const ToolRow &row,
+                                             const PlanetSignTool &tool)
+    : InputWindow(context, row, QString::fromUtf8(tool.title), style::kHighlight), m_row(row),
       m_tool(tool)
 {
     auto *central = new QWidget(this);
@@ -36,18 +36,14 @@ PlanetSignInputWindow::PlanetSignInputWindow(ToolContext &context, const PlanetS
                                      verdana(9, true), style::kText, frame1);
     introduction->setWordWrap(true);
     entry()->setParent(frame1);
-    QPushButton *next = makeButton("cmdNext", QString::fromUtf8(tool.readingButton), frame1);
-    next->setDefault(true);
-    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
+    QPushButton *next = makeReadingButton(QString::fromUtf8(tool.readingButton), frame1);
     auto *frame1Layout = new QVBoxLayout(frame1);
     frame1Layout->addWidget(introduction);
     frame1Layout->addWidget(entry());
     frame1Layout->addWidget(next, 0, Qt::AlignHCenter);
 
-    if (tool.dateCaptionOpensFullBranding) {
-        if (auto *dateCaption = entry()->findChild<QLabel *>(QStringLiteral("Label2")))
-            openOnClick(dateCaption, sitePageUrl(SitePage::FullBranding), platform());
-    }
+    if (tool.dateCaptionOpensFullBranding)
+        openOnClick(entry()->dateCaption(), sitePageUrl(SitePage::FullBranding), platform());
 
     const style::BannerPanels panels = style::makeBannerPanels(platform(), central);
     QFrame *frame2 = panels.forum;
@@ -73,24 +69,31 @@ PlanetSignInputWindow::PlanetSignInputWindow(ToolContext &context, const PlanetS
 void PlanetSignInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
-    QString &result = context().state.*(m_tool.result);
     // A date the table does not cover keeps the last result.
     if (const std::optional<SunSign> sign =
             m_tool.table().signOn(CalendarDay{input.year, input.month, input.day}))
-        result = signName(*sign);
+        context().state.setLastSign(m_row.id, *sign);
+    const std::optional<SunSign> result = context().state.lastSign(m_row.id);
 
     auto *reading =
-        readingWindow<PlanetSignReadingWindow>(QLatin1String(m_tool.readingForm), m_tool);
-    reading->showSign(result);
+        readingWindow<PlanetSignReadingWindow>(QLatin1String(m_row.readingForm), m_tool);
+    reading->showSign(result ? signName(*result) : QString());
     showInstead(reading);
 }
 
-void openPlanetSignTool(ToolContext &context, const PlanetSignTool &tool)
+void openPlanetSignTool(ToolContext &context, const ToolRow &row, const PlanetSignTool &tool)
 {
     context.windows
-        .window<PlanetSignInputWindow>(QLatin1String(tool.inputForm),
-                                       [&] { return new PlanetSignInputWindow(context, tool); })
+        .window<PlanetSignInputWindow>(
+            QLatin1String(row.inputForm),
+            [&] { return new PlanetSignInputWindow(context, row, tool); })
         ->present();
+}
+
+HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input)
+{
+    const std::optional<SunSign> sign = tool.table().signOn({input.year, input.month, input.day});
+    return {std::nullopt, sign ? readingText(tool, *sign) : QString()};
 }
 
 } // namespace orbelle::planetsign

@@ -11,16 +11,19 @@ class PlanetSignInputWindow : public InputWindow
     Q_OBJECT
 
 public:
-    PlanetSignInputWindow(ToolContext &context, const PlanetSignTool &tool);
+    PlanetSignInputWindow(ToolContext &context, const ToolRow &row, const PlanetSignTool &tool);
 
 protected:
     void makeReading() override;
 
 private:
+    const ToolRow &m_row;
     const PlanetSignTool &m_tool;
 };
 
-// Opens the tool's input window, as the launcher does when the tool is chosen.
-void openPlanetSignTool(ToolContext &context, const PlanetSignTool &tool);
+// What the rows of the two planet-sign tools do: open the tool's input
+// window, as the launcher does when the tool is chosen, and read headless.
+void openPlanetSignTool(ToolContext &context, const ToolRow &row, const PlanetSignTool &tool);
+HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input);
 
 } // namespace orbelle::planetsign

@@ -5,18 +5,12 @@
 // changes. Each tool is one row of values for the shared windows.
 
 #include "core/signchangetable.h"
-#include "core/toolid.h"
 
 #include <QString>
-
-namespace orbelle {
-struct SuiteState;
-}
 
 namespace orbelle::planetsign {
 
 struct PlanetSignTool {
-    ToolId tool;
     const char *title;
     const char *inputForm;
     const char *readingForm;
@@ -35,7 +29,6 @@ struct PlanetSignTool {
 
     const SignChangeTable &(*table)();
     const char *(*description)(SunSign);
-    QString SuiteState::*result; // where the suite keeps this tool's last sign
 };
 
 // The reading with the captions of its reading window, as the command line prints it.

@@ -172,6 +172,7 @@ AsanaDetailPanel::AsanaDetailPanel(QWidget *parent) : QFrame(parent)
     m_picture = new PictureBox("picYoga", this);
     m_picture->setFixedSize(210, 210);
     QPushButton *back = makeButton("cmdYogaBack", QStringLiteral("&Back"), this);
+    m_back = back;
     connect(back, &QPushButton::clicked, this, &AsanaDetailPanel::backRequested);
 
     auto *grid = new QGridLayout(this);
@@ -273,7 +274,7 @@ void AsanaTab::openAsana(SignAsanaFrame *from, AsanaId asana)
     m_detail->raise();
     from->hide();
     m_detail->showAsana(asana);
-    m_detail->findChild<QWidget *>(QStringLiteral("cmdYogaBack"))->setFocus();
+    m_detail->backButton()->setFocus();
 }
 
 void AsanaTab::showList(SunSign sign)
@@ -281,7 +282,7 @@ void AsanaTab::showList(SunSign sign)
     SignAsanaFrame *frame = m_frames[std::size_t(signNumber(sign) - 1)];
     frame->show();
     m_detail->hide();
-    if (QWidget *first = frame->findChild<AsanaLabel *>())
+    if (QWidget *first = frame->firstLabel())
         first->setFocus();
 }
 

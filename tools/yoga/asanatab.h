@@ -58,6 +58,7 @@ public:
     SignAsanaFrame(SunSign sign, QWidget *parent);
 
     SunSign sign() const { return m_sign; }
+    AsanaLabel *firstLabel() const { return m_labels.value(0); }
     void clearUnderlines();
 
 signals:
@@ -80,6 +81,7 @@ class AsanaDetailPanel : public QFrame
 public:
     explicit AsanaDetailPanel(QWidget *parent);
     void showAsana(AsanaId asana);
+    QWidget *backButton() const { return m_back; }
 
 signals:
     void backRequested();
@@ -92,6 +94,7 @@ private:
     QPlainTextEdit *m_benefits;
     QPlainTextEdit *m_contradiction;
     PictureBox *m_picture;
+    QWidget *m_back;
 };
 
 // fraSelectYoga.

@@ -19,23 +19,40 @@ namespace {
 const QColor kPeach(0xFF, 0xCC, 0x99);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// One line of the profile: its caption, its value label and what it shows.
 struct ProfileRow {
     const char *captionName;
     const char *caption;
     const char *valueName;
+    QString (*value)(const YogaReading &reading);
 };
 
-constexpr ProfileRow kRows[] = {
-    {"Label18", "Your Sun Sign", "lblSunSign"},
-    {"Label24", "Element", "lblSunSignElement"},
-    {"Label23", "Lucky Number", "lblSunSignNumber"},
-    {"Label19", "Lucky Color", "lblSunSignColor"},
-    {"Label21", "Lucky Day", "lblSunSignDay"},
-    {"Label20", "Compatibility", "lblSunSignCompatibility"},
-    {"Label27", "Birthstone", "lblSunSignBirthStone"},
-    {"Label29", "Quality", "lblSunSignQuality"},
-    {"Label31", "Famous Personalities born under this sign", "lblSunSignFamousPersonBorn"},
+const ProfileRow kRows[] = {
+    {"Label18", "Your Sun Sign", "lblSunSign",
+     [](const YogaReading &r) { return signName(r.sign); }},
+    {"Label24", "Element", "lblSunSignElement",
+     [](const YogaReading &r) { return utf8(r.profile.element); }},
+    {"Label23", "Lucky Number", "lblSunSignNumber",
+     [](const YogaReading &r) { return utf8(r.profile.luckyNumber); }},
+    {"Label19", "Lucky Color", "lblSunSignColor",
+     [](const YogaReading &r) { return utf8(r.profile.luckyColour); }},
+    {"Label21", "Lucky Day", "lblSunSignDay",
+     [](const YogaReading &r) { return utf8(r.profile.luckyDay); }},
+    {"Label20", "Compatibility", "lblSunSignCompatibility",
+     [](const YogaReading &r) { return utf8(r.profile.compatibility); }},
+    {"Label27", "Birthstone", "lblSunSignBirthStone",
+     [](const YogaReading &r) { return utf8(r.profile.birthstone); }},
+    {"Label29", "Quality", "lblSunSignQuality",
+     [](const YogaReading &r) { return utf8(r.profile.quality); }},
+    {"Label31", "Famous Personalities born under this sign", "lblSunSignFamousPersonBorn",
+     [](const YogaReading &r) { return r.famousPersonalities; }},
 };
+constexpr int kLuckyColourRow = 3;
 
 QLabel *caption(const char *objectName, const char *text, QWidget *parent)
 {
@@ -60,21 +77,24 @@ SignPanel::SignPanel(Platform &platform, QWidget *parent) : QWidget(parent)
         QLabel *c = caption(r.captionName, r.caption, this);
         c->setWordWrap(true);
         grid->addWidget(c, row, 0);
+        // An old advertising habit of this window: the Lucky Color caption
+        // opens the co-branding page.
+        if (row == kLuckyColourRow) {
+            openOnClick(c, sitePageUrl(SitePage::CoBranding), platform);
+            c->setCursor(Qt::PointingHandCursor);
+        }
         QLabel *value = makeLabel(r.valueName, QString(), verdana(9.75, true), kYellow, this);
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(value, row++, 1);
+        m_values.push_back(value);
     }
     grid->setColumnMinimumWidth(0, 200);
     grid->setColumnStretch(1, 1);
 
-    // An old advertising habit of this window: the Lucky Color caption opens the co-branding page.
-    QLabel *luckyColour = findChild<QLabel *>(QStringLiteral("Label19"));
-    openOnClick(luckyColour, sitePageUrl(SitePage::CoBranding), platform);
-    luckyColour->setCursor(Qt::PointingHandCursor);
-
     auto *picture = new PictureBox("picSunSign", this);
     picture->setFixedSize(180, 180);
+    m_picture = picture;
 
     auto *top = new QHBoxLayout;
     top->addLayout(grid, 1);
@@ -84,8 +104,10 @@ SignPanel::SignPanel(Platform &platform, QWidget *parent) : QWidget(parent)
     auto *traits = new QGridLayout;
     traits->addWidget(caption("Label22", "Positive Traits", this), 0, 0);
     traits->addWidget(caption("Label25", "Negative Traits", this), 0, 1);
-    traits->addWidget(makeReadingBox("txtSunSignPositiveTraits", this), 1, 0);
-    traits->addWidget(makeReadingBox("txtSunSignNegativeTraits", this), 1, 1);
+    m_positiveTraits = makeReadingBox("txtSunSignPositiveTraits", this);
+    m_negativeTraits = makeReadingBox("txtSunSignNegativeTraits", this);
+    traits->addWidget(m_positiveTraits, 1, 0);
+    traits->addWidget(m_negativeTraits, 1, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -96,25 +118,11 @@ SignPanel::SignPanel(Platform &platform, QWidget *parent) : QWidget(parent)
 
 void SignPanel::showReading(const YogaReading &reading)
 {
-    const SignProfile &p = reading.profile;
-    const auto set = [this](const char *name, const QString &value) {
-        findChild<QLabel *>(QLatin1String(name))->setText(value);
-    };
-    set("lblSunSign", signName(reading.sign));
-    set("lblSunSignElement", QString::fromUtf8(p.element));
-    set("lblSunSignNumber", QString::fromUtf8(p.luckyNumber));
-    set("lblSunSignColor", QString::fromUtf8(p.luckyColour));
-    set("lblSunSignDay", QString::fromUtf8(p.luckyDay));
-    set("lblSunSignCompatibility", QString::fromUtf8(p.compatibility));
-    set("lblSunSignBirthStone", QString::fromUtf8(p.birthstone));
-    set("lblSunSignQuality", QString::fromUtf8(p.quality));
-    set("lblSunSignFamousPersonBorn", reading.famousPersonalities);
-    findChild<QPlainTextEdit *>(QStringLiteral("txtSunSignPositiveTraits"))
-        ->setPlainText(reading.positiveTraits);
-    findChild<QPlainTextEdit *>(QStringLiteral("txtSunSignNegativeTraits"))
-        ->setPlainText(reading.negativeTraits);
-    findChild<PictureBox *>(QStringLiteral("picSunSign"))
-        ->setPicture(signPicturePath(signNumber(reading.sign)), signName(reading.sign));
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        m_values[i]->setText(kRows[i].value(reading));
+    m_positiveTraits->setPlainText(reading.positiveTraits);
+    m_negativeTraits->setPlainText(reading.negativeTraits);
+    m_picture->setPicture(signPicturePath(signNumber(reading.sign)), signName(reading.sign));
 }
 
 } // namespace orbelle::yoga

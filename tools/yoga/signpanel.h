@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+
 namespace orbelle {
 class PictureBox;
 class Platform;
@@ -19,6 +24,12 @@ class SignPanel : public QWidget
 public:
     SignPanel(Platform &platform, QWidget *parent);
     void showReading(const YogaReading &reading);
+
+private:
+    std::vector<QLabel *> m_values; // the profile's values, top to bottom
+    QPlainTextEdit *m_positiveTraits;
+    QPlainTextEdit *m_negativeTraits;
+    PictureBox *m_picture;
 };
 
 } // namespace orbelle::yoga

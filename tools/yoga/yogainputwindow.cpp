@@ -10,6 +10,7 @@
 #include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 #include "yogareadingwindow.h"
+#include "yogatool.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +30,7 @@ const QColor kPink(0xFF, 0xB0, 0xC8);
 } // namespace
 
 YogaInputWindow::YogaInputWindow(ToolContext &context)
-    : InputWindow(context, ToolId::Yoga, QStringLiteral("frmZodiacYogaMain"),
-                  QStringLiteral("QJ Zodiac Yoga"), kYellow)
+    : InputWindow(context, kTool, QStringLiteral("QJ Zodiac Yoga"), kYellow)
 {
     auto *central = new QWidget(this);
     paintWidget(central, kDeepPlum, kCream);
@@ -58,13 +58,11 @@ YogaInputWindow::YogaInputWindow(ToolContext &context)
 
     entry()->setParent(central);
     QPushButton *next =
-        makeButton("cmdNext", QStringLiteral("Get Suitable &Yogas For My Zodiac"), central);
-    next->setDefault(true);
+        makeReadingButton(QStringLiteral("Get Suitable &Yogas For My Zodiac"), central);
     QPushButton *open = makeButton(
         "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Zodiac Yoga Reading"),
         central);
     QPushButton *exit = makeButton("cmdExit", QStringLiteral("&Exit"), central);
-    connect(next, &QPushButton::clicked, this, &InputWindow::requestReading);
     connect(open, &QPushButton::clicked, this, &InputWindow::openSavedReading);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -105,10 +103,9 @@ void YogaInputWindow::makeReading()
 {
     const BirthInput input = entry()->input();
     const SunSign sign = sunSignOf(input.month, input.day);
-    context().state.birthData = birthData();
-    context().state.yogaSign = sign;
-    auto *reading = readingWindow<YogaReadingWindow>(QStringLiteral("frmZodiacYogaDisplay"));
-    reading->showReading(yogaReadingFor(sign));
+    context().state.setLastSign(ToolId::Yoga, sign);
+    auto *reading = readingWindow<YogaReadingWindow>();
+    reading->showReading(yogaReadingFor(sign), birthData());
     showInstead(reading);
 }
 

@@ -10,6 +10,8 @@ class YogaInputWindow : public InputWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmZodiacYogaMain";
+
     explicit YogaInputWindow(ToolContext &context);
 
 protected:

@@ -7,7 +7,6 @@
 #include "shell/fonts.h"
 #include "shell/linklabel.h"
 #include "shell/siteaddresses.h"
-#include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 #include "signpanel.h"
 #include "tools/health/healthpanels.h"
@@ -67,7 +66,7 @@ QTabWidget *tabControl(const char *objectName, QWidget *parent)
 } // namespace
 
 YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
-    : ReadingWindow(context, inputWindow, QStringLiteral("frmZodiacYogaDisplay"),
+    : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Zodiac Yoga"))
 {
     auto *central = new QWidget(this);
@@ -146,9 +145,10 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
                 MakeMoneyPlace::HelpMenu);
 }
 
-void YogaReadingWindow::showReading(const YogaReading &reading)
+void YogaReadingWindow::showReading(const YogaReading &reading, const BirthData &person)
 {
     m_reading = reading;
+    m_person = person;
     m_sign->showReading(reading);
     m_diet->showReading(reading.health);
     m_fitness->showReading(reading.health);
@@ -157,19 +157,17 @@ void YogaReadingWindow::showReading(const YogaReading &reading)
 
 void YogaReadingWindow::backToSignFrame()
 {
-    if (const std::optional<SunSign> sign = context().state.yogaSign)
-        m_asanas->showList(*sign);
+    if (m_reading)
+        m_asanas->showList(m_reading->sign);
 }
 
 void YogaReadingWindow::openReport()
 {
     if (!m_reading)
         return;
-    const Report report = yogaReport(*m_reading, context().state.birthData, siteAddress());
-    auto *window =
-        context().windows.window<YogaReportWindow>(QStringLiteral("frmZodiacYogaSave"), [&] {
-            return new YogaReportWindow(context(), report, this);
-        });
+    const Report report = yogaReport(*m_reading, m_person, siteAddress());
+    auto *window = context().windows.window<YogaReportWindow>(
+        [&] { return new YogaReportWindow(context(), report, m_person, this); });
     window->present();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/birthdata.h"
 #include "reading.h"
 #include "shell/readingwindow.h"
 
@@ -21,9 +22,12 @@ class YogaReadingWindow : public ReadingWindow
     Q_OBJECT
 
 public:
+    static constexpr const char *kFormName = "frmZodiacYogaDisplay";
+
     YogaReadingWindow(ToolContext &context, QWidget *inputWindow);
 
-    void showReading(const YogaReading &reading);
+    // The reading of the person it was made for, whom the report and Save name.
+    void showReading(const YogaReading &reading, const BirthData &person);
     // Opens the report of the reading shown, modal over this window.
     void openReport();
 
@@ -35,6 +39,7 @@ private:
     health::HealthFitnessPanel *m_fitness;
     AsanaTab *m_asanas;
     std::optional<YogaReading> m_reading;
+    BirthData m_person;
 };
 
 } // namespace orbelle::yoga

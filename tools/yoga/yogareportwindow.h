@@ -1,9 +1,6 @@
 #pragma once
 
 #include "report/reportwindow.h"
-#include "shell/siteaddresses.h"
-
-#include <QLabel>
 
 namespace orbelle::yoga {
 
@@ -13,15 +10,10 @@ class YogaReportWindow : public ReportWindow
     Q_OBJECT
 
 public:
-    YogaReportWindow(ToolContext &context, const Report &report, QWidget *readingWindow)
-        : ReportWindow(context, ToolId::Yoga, QStringLiteral("frmZodiacYogaSave"),
-                       QStringLiteral("QJ Zodiac Yoga"), report, readingWindow)
-    {
-        // Yoga's visit line names the site itself.
-        if (auto *visit = findChild<QLabel *>(QStringLiteral("Label1")))
-            visit->setText(QStringLiteral("Click Here To Visit ") + siteAddress() +
-                           QStringLiteral(" Now"));
-    }
+    static constexpr const char *kFormName = "frmZodiacYogaSave";
+
+    YogaReportWindow(ToolContext &context, const Report &report, const BirthData &person,
+                     QWidget *readingWindow);
 };
 
 } // namespace orbelle::yoga

@@ -1,16 +1,15 @@
 #include "yogatool.h"
 
-#include "shell/toolwindowregistry.h"
-#include "yogainputwindow.h"
+#include "report.h"
+#include "shell/siteaddresses.h"
 
 namespace orbelle::yoga {
 
-void openYogaTool(ToolContext &context)
+HeadlessReading readYoga(const BirthInput &input)
 {
-    context.windows
-        .window<YogaInputWindow>(QStringLiteral("frmZodiacYogaMain"),
-                                 [&] { return new YogaInputWindow(context); })
-        ->present();
+    return {yogaReport(yogaReadingFor(sunSignOf(input.month, input.day)), birthDataOf(input),
+                       siteAddress()),
+            QString()};
 }
 
 } // namespace orbelle::yoga
