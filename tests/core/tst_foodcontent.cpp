@@ -2,6 +2,7 @@
 #include "tools/food/reading.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace orbelle;
@@ -31,6 +32,8 @@ private slots:
     void ariesOpensAsDesigned();
     void eatingHabitsNameTheSignsOwnElementAndRuler();
     void readingTextFollowsTheTabs();
+    void recipesWorkToTheLetter_data();
+    void recipesWorkToTheLetter();
 };
 
 void TstFoodContent::shortValues_data()
@@ -204,6 +207,44 @@ void TstFoodContent::readingTextFollowsTheTabs()
     QVERIFY(!aries.contains(QLatin1Char('\r')));
     QVERIFY(aries.endsWith(QStringLiteral("toss until everything is coated.\n\n"
                                           "Chill the salad in freeze and serve.\n")));
+}
+
+void TstFoodContent::recipesWorkToTheLetter_data()
+{
+    proseHasItsForm_data();
+}
+
+// Someone cooks from these: whatever goes into water or stock is brought to the boil before it
+// simmers (rice started in cold water on a low heat comes out hard), and every ingredient
+// listed is used in the method.
+void TstFoodContent::recipesWorkToTheLetter()
+{
+    QFETCH(SunSign, sign);
+    const FoodProfile &p = foodProfile(sign);
+    const QString method = text(p.preparation).toLower();
+
+    static const QRegularExpression cookedInLiquid(
+        QStringLiteral(R"(\bsimmer|\bcook \w+ in the (?:water|stock|milk)\b)"));
+    const qsizetype liquid = method.indexOf(cookedInLiquid);
+    if (liquid >= 0) {
+        const qsizetype boil = method.indexOf(QLatin1String("to the boil"));
+        QVERIFY2(boil >= 0 && boil < liquid, qPrintable(method.mid(liquid, 60)));
+    }
+
+    static const QRegularExpression word(QStringLiteral("[a-z]+"));
+    static const QSet<QString> measures{
+        "of",    "for",    "about",    "each",      "g",          "ml",          "cm",     "cup",
+        "cups",  "pinch",  "teaspoon", "teaspoons", "tablespoon", "tablespoons", "slices", "cloves",
+        "clove", "medium", "sized",    "large",     "small",      "fresh",       "whole",  "round"};
+    for (const QString &item : text(p.ingredients).toLower().split(QStringLiteral(", "))) {
+        bool used = false;
+        for (auto match = word.globalMatch(item); match.hasNext() && !used;) {
+            const QString w = match.next().captured();
+            if (w.size() >= 3 && !measures.contains(w))
+                used = method.contains(w.left(5));
+        }
+        QVERIFY2(used, qPrintable(item));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstFoodContent)

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void fruitsAndPictures_data();
     void fruitsAndPictures();
     void interpretationsHaveTheirForm();
+    void readingsOpenTheirOwnWay();
+    void noTwoReadingsShareAPhrase();
     void choiceOnTheCommandLine_data();
     void choiceOnTheCommandLine();
     void refusalListsTheTwelve();
@@ -66,8 +69,7 @@ void TstFruitContent::interpretationsHaveTheirForm()
                  qPrintable(QStringLiteral("%1: %2").arg(fruit.name).arg(text.size())));
         QVERIFY2(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')),
                  fruit.name);
-        QVERIFY2(text.startsWith(QLatin1String("If ")) && text.endsWith(QLatin1Char('.')),
-                 fruit.name);
+        QVERIFY2(text.endsWith(QLatin1Char('.')), fruit.name);
         QVERIFY2(text.count(secondPerson) >= 5, fruit.name);
         QVERIFY2(!text.contains(thirdPerson), fruit.name);
     }
@@ -75,6 +77,62 @@ void TstFruitContent::interpretationsHaveTheirForm()
                 .startsWith("If you have a liking for the sweet and juicy apple"));
     QCOMPARE(fruitPicturePath(0), QString());
     QCOMPARE(fruitPicturePath(13), QString());
+}
+
+namespace {
+
+QStringList wordsOf(const char *text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\w']+"));
+    QStringList words;
+    for (auto match = word.globalMatch(QString::fromUtf8(text).toLower()); match.hasNext();)
+        words.append(match.next().captured());
+    return words;
+}
+
+} // namespace
+
+// Twelve readings built on one template ("If ..., you are a ... person") read like a form; each
+// fruit opens in its own way, and the one "If" opening belongs to the apple.
+void TstFruitContent::readingsOpenTheirOwnWay()
+{
+    static const QRegularExpression templated(
+        QStringLiteral(R"(\byou are an? (?:[\w-]+,? ){1,4}(?:and )?[\w-]+ person\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> openings;
+    int ifOpenings = 0;
+    int templates = 0;
+    for (const FruitProfile &fruit : fruitProfiles()) {
+        const QString opening = wordsOf(fruit.interpretation).mid(0, 3).join(u' ');
+        QVERIFY2(!openings.contains(opening), qPrintable(opening));
+        openings.insert(opening);
+        if (opening.startsWith(QLatin1String("if ")))
+            ++ifOpenings;
+        if (QString::fromUtf8(fruit.interpretation).contains(templated))
+            ++templates;
+    }
+    QCOMPARE(ifOpenings, 1);
+    QVERIFY2(templates <= 1, qPrintable(QString::number(templates)));
+}
+
+// Banana, Custard Apple and Peach once said the same thing in the same words; a reader who
+// tries two fruits should meet two characters.
+void TstFruitContent::noTwoReadingsShareAPhrase()
+{
+    constexpr int kRun = 5;
+    QHash<QString, QString> seen; // run of words -> fruit that used it first
+    for (const FruitProfile &fruit : fruitProfiles()) {
+        const QStringList words = wordsOf(fruit.interpretation);
+        QSet<QString> own;
+        for (qsizetype i = 0; i + kRun <= words.size(); ++i)
+            own.insert(words.mid(i, kRun).join(u' '));
+        for (const QString &run : own) {
+            QVERIFY2(
+                !seen.contains(run),
+                qPrintable(QStringLiteral("%1 and %2: %3").arg(seen.value(run), fruit.name, run)));
+            seen.insert(run, QString::fromUtf8(fruit.name));
+        }
+    }
 }
 
 void TstFruitContent::choiceOnTheCommandLine_data()

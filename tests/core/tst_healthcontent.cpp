@@ -1,5 +1,6 @@
 #include "tools/health/content.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstring>
@@ -26,6 +27,11 @@ private slots:
     void rowsFollowTheZodiac();
     void proseIsFilled();
     void lowWaterTakesGrainsAndDairy();
+    void proseLengths_data();
+    void proseLengths();
+    void requiredDietAgreesWithTheElementPanel_data();
+    void requiredDietAgreesWithTheElementPanel();
+    void adviceMakesNoCleansingClaims();
 };
 
 void TstHealthContent::fitnessLabels_data()
@@ -115,6 +121,78 @@ void TstHealthContent::lowWaterTakesGrainsAndDairy()
     QCOMPARE(QString::fromLatin1(water.lowItemsToTake),
              QStringLiteral("Wheat, rice, oats, seaweed, dairy products and natural sugars."));
     QVERIFY(std::strcmp(water.excessItemsToTake, water.lowItemsToTake) != 0);
+}
+
+void TstHealthContent::proseLengths_data()
+{
+    QTest::addColumn<SunSign>("sign");
+    for (SunSign sign : kAllSigns)
+        QTest::newRow(qPrintable(signName(sign))) << sign;
+}
+
+void TstHealthContent::proseLengths()
+{
+    QFETCH(SunSign, sign);
+    const DietProfile &row = dietProfile(sign);
+    const QString problems = QString::fromUtf8(row.healthProblems);
+    const QString fitness = QString::fromUtf8(row.fitnessAdvice);
+    QVERIFY2(problems.size() >= 180 && problems.size() <= 500,
+             qPrintable(QString::number(problems.size())));
+    QVERIFY2(fitness.size() >= 350 && fitness.size() <= 560,
+             qPrintable(QString::number(fitness.size())));
+    for (const QString &text : {problems, fitness})
+        QVERIFY(!text.contains(u'\n') && !text.contains(u'\r'));
+}
+
+// The element panel under the diet is shown in the same reading; a required diet that
+// recommends what the panel says to avoid contradicts it. Water's excess list avoids dairy
+// products, Air's avoids grains.
+void TstHealthContent::requiredDietAgreesWithTheElementPanel_data()
+{
+    QTest::addColumn<SunSign>("sign");
+    QTest::addColumn<QString>("panelAvoids");
+    QTest::addColumn<QString>("forbidden");
+
+    const QString dairy = QStringLiteral(R"(\b(milk|yoghurt|cheese|butter|cream|dairy)\b)");
+    const QString grains =
+        QStringLiteral(R"(\b(grains?|wheat|rice|oats|barley|rye|corn|sweetcorn|millet|bread)\b)");
+    for (SunSign sign : kAllSigns) {
+        if (elementOf(sign) == Element::Water)
+            QTest::newRow(qPrintable(signName(sign))) << sign << "diary products" << dairy;
+        else if (elementOf(sign) == Element::Air)
+            QTest::newRow(qPrintable(signName(sign))) << sign << "grains" << grains;
+    }
+}
+
+void TstHealthContent::requiredDietAgreesWithTheElementPanel()
+{
+    QFETCH(SunSign, sign);
+    QFETCH(QString, panelAvoids);
+    QFETCH(QString, forbidden);
+
+    // The rule rests on the panel's own words; if they ever change, so must this table.
+    QVERIFY(QString::fromLatin1(elementConstitution(elementOf(sign)).excessItemsToAvoid)
+                .contains(panelAvoids));
+    const QRegularExpression named(forbidden, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match =
+        named.match(QString::fromUtf8(dietProfile(sign).requiredDiet));
+    QVERIFY2(!match.hasMatch(), qPrintable(match.captured()));
+}
+
+// Water does not flush out retained fluid or "toxins"; advice that says so is advice a reader
+// might act on.
+void TstHealthContent::adviceMakesNoCleansingClaims()
+{
+    static const QRegularExpression claim(
+        QStringLiteral(R"(\btoxins?\b|\bdetox|\bflush|clear (?:itself|excess fluid))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const DietProfile &row : dietProfiles()) {
+        for (const char *field : {row.requiredDiet, row.dietAdvice, row.dietToAvoid}) {
+            const QRegularExpressionMatch match = claim.match(QString::fromUtf8(field));
+            QVERIFY2(!match.hasMatch(),
+                     qPrintable(signName(row.sign) + QStringLiteral(": ") + match.captured()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstHealthContent)

@@ -1,9 +1,12 @@
 #include "tools/signprofile/signprofile.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <optional>
 
 using namespace orbelle;
 using namespace orbelle::signprofile;
@@ -38,6 +41,9 @@ private slots:
     void peopleAreBornWellInsideTheirSign_data() { addRowPerSign(); }
     void peopleAreBornWellInsideTheirSign();
     void nobodyIsListedUnderTwoSigns();
+    void oldStyleBirthdaysFallInTheSameSign_data();
+    void oldStyleBirthdaysFallInTheSameSign();
+    void everyEarlyBirthHasItsOldStyleDate();
     void personalitiesLineJoinsTheNames_data() { addRowPerSign(); }
     void personalitiesLineJoinsTheNames();
     void personalitiesLineAsShown_data();
@@ -80,6 +86,108 @@ void TstSignProfile::nobodyIsListedUnderTwoSigns()
             const QString name = QString::fromUtf8(person.name);
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen.insert(name);
+        }
+    }
+}
+
+namespace {
+
+// People born where the Julian calendar was still in use, with the Old Style birthday their
+// own records give. Someone whose Old Style birthday lies in another sign is famous for that
+// sign as much as for ours, so he is left out; George Washington is the case in point.
+struct OldStyleBirth {
+    const char *name;
+    int year, month, day;
+    bool listed;
+};
+
+constexpr OldStyleBirth kOldStyleBirths[] = {
+    {"Michelangelo", 1475, 3, 6, true},
+    // 11 February 1731 as dated then, when the year still began on 25 March.
+    {"George Washington", 1732, 2, 11, false},
+    {"Thomas Jefferson", 1743, 4, 2, true},
+    {"Fyodor Dostoevsky", 1821, 10, 30, true},
+    {"Leo Tolstoy", 1828, 8, 28, true},
+    {"Pyotr Ilyich Tchaikovsky", 1840, 4, 25, true},
+    {"Nikola Tesla", 1856, 6, 28, true},
+};
+
+// The sign a person is listed under, or nothing.
+std::optional<SunSign> listedSign(const QString &name, FamousPerson *found)
+{
+    for (SunSign sign : kAllSigns) {
+        for (const FamousPerson &person : famousPeople(sign)) {
+            if (QString::fromUtf8(person.name) == name) {
+                *found = person;
+                return sign;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool wellInside(const QDate &born, SunSign sign)
+{
+    for (int shift = -2; shift <= 2; ++shift) {
+        const QDate day = born.addDays(shift);
+        if (sunSignOf(day.month(), day.day()) != sign)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TstSignProfile::oldStyleBirthdaysFallInTheSameSign_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("oldStyle");
+    QTest::addColumn<bool>("listed");
+    const QCalendar julian(QCalendar::System::Julian);
+    for (const OldStyleBirth &birth : kOldStyleBirths)
+        QTest::newRow(birth.name) << QString::fromUtf8(birth.name)
+                                  << QDate(birth.year, birth.month, birth.day, julian)
+                                  << birth.listed;
+}
+
+void TstSignProfile::oldStyleBirthdaysFallInTheSameSign()
+{
+    QFETCH(QString, name);
+    QFETCH(QDate, oldStyle);
+    QFETCH(bool, listed);
+
+    const QCalendar julian(QCalendar::System::Julian);
+    const QCalendar::YearMonthDay old = julian.partsFromDate(oldStyle);
+    const SunSign oldSign = sunSignOf(old.month, old.day);
+    const SunSign newSign = sunSignOf(oldStyle.month(), oldStyle.day());
+    FamousPerson person{};
+    const std::optional<SunSign> sign = listedSign(name, &person);
+    QCOMPARE(sign.has_value(), listed);
+    if (!listed) {
+        // The rule's own example: a Pisces by the Gregorian date, an Aquarius by the Julian one.
+        QVERIFY(oldSign != newSign);
+        return;
+    }
+    // The stored date is either calendar's form of the same day, never a third date.
+    const QDate stored(person.year, person.month, person.day);
+    const QDate storedAsJulian(person.year, person.month, person.day, julian);
+    QVERIFY2(stored == oldStyle || storedAsJulian == oldStyle, qPrintable(name));
+    QVERIFY2(wellInside(QDate(old.year, old.month, old.day), *sign), qPrintable(name));
+    QVERIFY2(wellInside(oldStyle, *sign), qPrintable(name));
+}
+
+// A birth before Britain and its colonies changed calendar in 1752 may carry a Julian date that
+// puts the person in another sign; each such person must be in the table above to be checked.
+void TstSignProfile::everyEarlyBirthHasItsOldStyleDate()
+{
+    for (SunSign sign : kAllSigns) {
+        for (const FamousPerson &person : famousPeople(sign)) {
+            if (person.year > 1752)
+                continue;
+            bool known = false;
+            for (const OldStyleBirth &birth : kOldStyleBirths)
+                known = known || QString::fromUtf8(birth.name) == QString::fromUtf8(person.name);
+            QVERIFY2(known, person.name);
         }
     }
 }

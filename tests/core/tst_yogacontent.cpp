@@ -1,6 +1,7 @@
 #include "tools/yoga/content.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstring>
@@ -68,6 +69,8 @@ private slots:
     void signProfiles_data();
     void signProfiles();
     void everyAsanaHasItsPicture();
+    void postureNamedElsewhereIsDescribedAlike();
+    void handsAreInOnePlaceAtATime();
 };
 
 void TstYogaContent::catalogueForms_data()
@@ -372,6 +375,58 @@ void TstYogaContent::everyAsanaHasItsPicture()
     }
     QCOMPARE(asanaPictureName(AsanaId::Bhujangasana),
              QStringLiteral("Bhujangasana (Half- Cobra Pose)"));
+}
+
+// "Sit back on your heels, as in Vajrasana" sends the reader to another asana; that asana must
+// then describe the same position, and every asana a text sends the reader to must exist.
+void TstYogaContent::postureNamedElsewhereIsDescribedAlike()
+{
+    QHash<QString, QString> procedures;
+    for (const AsanaEntry &entry : asanaCatalogue())
+        procedures.insert(text(entry.displayName), text(entry.procedure));
+
+    static const QRegularExpression asIn(QStringLiteral(R"(\b(\w+ \w+ \w+), as in (\w+))"));
+    static const QRegularExpression restIn(QStringLiteral(R"(\b(?:rest|sit) in (\w+asana)\b)"));
+    int references = 0;
+    for (const AsanaEntry &entry : asanaCatalogue()) {
+        for (const char *field : {entry.definition, entry.procedure, entry.contradiction}) {
+            const QString all = text(field);
+            for (auto match = asIn.globalMatch(all); match.hasNext(); ++references) {
+                const QRegularExpressionMatch m = match.next();
+                QVERIFY2(procedures.contains(m.captured(2)), qPrintable(m.captured()));
+                QVERIFY2(procedures.value(m.captured(2)).contains(m.captured(1)),
+                         qPrintable(text(entry.displayName) + ": " + m.captured()));
+            }
+            for (auto match = restIn.globalMatch(all); match.hasNext(); ++references) {
+                const QString named = match.next().captured(1);
+                QVERIFY2(procedures.contains(named), qPrintable(named));
+            }
+        }
+    }
+    QVERIFY(references > 0);
+}
+
+// One step cannot press the palms into the floor and hold the back with the same hands; when a
+// step does both, it says which comes first.
+void TstYogaContent::handsAreInOnePlaceAtATime()
+{
+    static const QRegularExpression onFloor(
+        QStringLiteral(R"(palms (?:down|into the floor|on the floor|press))"));
+    static const QRegularExpression onBack(
+        QStringLiteral(R"(support(?:ing)? (?:your|the) (?:lower )?back)"));
+    for (const AsanaEntry &entry : asanaCatalogue()) {
+        for (const QString &step : text(entry.procedure).split(QStringLiteral("\r\n"))) {
+            const QRegularExpressionMatch floor = onFloor.match(step);
+            const QRegularExpressionMatch back = onBack.match(step);
+            if (!floor.hasMatch() || !back.hasMatch())
+                continue;
+            const QString between =
+                step.mid(floor.capturedStart(), back.capturedStart() - floor.capturedStart());
+            QVERIFY2(back.capturedStart() > floor.capturedStart() &&
+                         between.contains(QLatin1String("then")),
+                     qPrintable(text(entry.displayName) + ": " + step));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstYogaContent)

@@ -15,21 +15,19 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "Sweet pea flowers are also considered lucky for Aries, their scent calming a restless mood. "
      "Among plants, onions, hollyhocks and thorn-bearing trees and shrubs such as hawthorn suit "
      "the sign of the warrior, as do some firs, which stand straight and strong in every season.",
-     "You are full of energy and courage, and you are happiest when you are leading the way. You "
-     "meet challenges head on and are not afraid to try what others only talk about. Your "
-     "enthusiasm is catching, so the people around you find themselves inspired to act. You are "
-     "honest and direct, saying what you mean without playing games, and you forgive quickly once "
-     "a quarrel is over. You are independent and resourceful, able to start a project from nothing "
-     "and drive it forward with determination, and your optimism helps you bounce back from "
-     "setbacks faster than most."
-     " You also have a generous heart and will rush to defend anyone you feel is being treated "
-     "unfairly.",
-     "You can be impatient and quick-tempered, wanting results at once and losing interest when "
-     "they are slow to come. At times you act before you think, and your haste can lead to "
-     "mistakes or hurt feelings. You may seem self-centred, putting your own wishes first without "
-     "noticing the needs of others. You can also be headstrong, finding it hard to take advice or "
-     "to admit that you were wrong."
-     " When you are bored you may pick a fight simply to feel the rush of action again."},
+     "You are full of energy and courage, and you are happiest out in front. Challenges excite "
+     "you, and you will try what others only talk about. Your enthusiasm spreads, so the people "
+     "around you find themselves moving too. You say what you mean without playing games, and "
+     "once a quarrel is over you let it go. Independent and resourceful, you can start a "
+     "project from nothing and drive it forward, and your optimism carries you past setbacks "
+     "faster than most. A generous streak runs through it all: you will rush to defend anyone "
+     "you see being treated unfairly.",
+     "You want results at once and lose interest when they are slow to come, and your temper "
+     "flares quickly. Haste leads you to act before you think, and the mistakes or hurt "
+     "feelings that follow could often be avoided. You may seem self-centred, pursuing your own "
+     "wishes without noticing what others need. Headstrong at times, you resist advice and "
+     "struggle to admit you were wrong, and boredom can tempt you to pick a fight just for the "
+     "rush of action."},
     {SunSign::Taurus, "Poppy, Lilies", "cypress, Vine, Apple, Crab Apple, Pear, Fig, Citrus, Palms",
      9,
      "Taurus is ruled by Venus, and the Bull delights in flowers that please every sense. The "
@@ -39,19 +37,18 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "and the vine, the apple, crab apple, pear and fig, citrus trees and palms. A Taurean garden "
      "full of fruit trees is a source of comfort and of quiet pride.",
      "You are patient and enduring in nature, and once you set your mind on a goal you work "
-     "steadily until it is reached. You are reliable and practical, the kind of person friends "
-     "turn to when they need someone they can count on. You value comfort, beauty and good food, "
-     "and you have a fine eye for quality. You are loyal and affectionate and give your trust with "
-     "care, but once it is given it lasts. You handle money sensibly and build security for "
-     "yourself and those you love, and your calm presence steadies everyone around you."
-     " Your senses are keen, you bring warmth to every home you make, and you often have a gift "
-     "for growing things.",
-     "You can be stubborn, holding on to your views long after they have stopped serving you. "
-     "Change makes you uneasy, so you may stay in a rut rather than try something new. You can be "
-     "possessive of people and things, and your love of comfort may tip over into "
-     "self-indulgence. Your temper is slow to rise, but once you are pushed too far it is hard to "
-     "calm."
-     " You may also resist good advice simply because it asks you to change your habits."},
+     "steadily until it is reached. Friends turn to you when they need someone solid, because "
+     "you are reliable, practical and calm. Beauty and good food give you real joy, and you can "
+     "tell quality at a glance. You give your trust slowly, but once given it lasts for life. "
+     "Sensible with money, you build security for yourself and the people you love. Your senses "
+     "are keen, and things tend to grow under your hands, whether plants in a garden or savings "
+     "in a bank.",
+     "You can dig in your heels and hold on to a view well past the point where it has proved "
+     "wrong. Change makes you uneasy, so you may stay in a rut rather than risk something new, "
+     "and good advice is easily refused when it asks you to alter your habits. You may treat "
+     "people as well as things as possessions, and a taste for luxury can become "
+     "self-indulgence. Your temper is slow to rise, but once roused it takes a long time to "
+     "cool."},
     {SunSign::Gemini, "Lily of the Valley, Red Roses, Azalea", "Fern, Nut-Bearing trees, Hazel", 5,
      "Gemini, the sign of the Twins, is drawn to flowers that are light, lively and many-sided. "
      "The dainty lily of the valley, with its rows of tiny bells, suits the quick Gemini mind, "
@@ -59,59 +56,60 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "Ferns, with their finely divided fronds, are lucky plants for Gemini, as are nut-bearing "
      "trees, the hazel above all. The hazel has long been linked with wit and learning, two things "
      "the Twins prize highly.",
-     "You are quick-witted and curious, always eager to learn something new and to share it with "
-     "others. You are a lively talker and a good listener, and you get along with people of every "
-     "kind. Your mind moves fast, so you see links and possibilities that others miss. You are "
-     "adaptable and versatile, able to juggle several tasks at once and to change course when "
-     "plans go wrong. Your sense of humour and youthful spirit make you charming company, and you "
-     "bring fresh ideas to any group you join."
-     " You write and speak well, and you can explain hard ideas so simply that anyone can follow "
-     "them.",
+     "You are quick-witted and curious, always eager to learn something new and pass it on. A "
+     "lively talker and a good listener, you get along with people of every kind. Your mind "
+     "moves fast and sees links that others miss, and you can juggle several tasks at once, "
+     "changing course smoothly when plans go wrong. Your humour and youthful spirit make you "
+     "charming company, and in any group you are the one who introduces new faces and new "
+     "ideas. Words are your tools: you write and speak well, and you can explain a hard idea so "
+     "simply that anyone can follow it.",
      "You can be restless and easily bored, leaving tasks half done when something more "
-     "interesting comes along. At times you are inconsistent, saying one thing and doing another, "
-     "which puzzles those around you. You may skim the surface of things rather than going deep, "
-     "and your love of talk can turn into gossip. Nervous energy can leave you anxious and "
-     "scattered."
-     " You may find it hard to commit to one plan, one place or one person for long."},
+     "interesting comes along. Your words and deeds do not always match, which puzzles those "
+     "around you. You may skim the surface of a subject rather than go deep, and a love of talk "
+     "can slide into gossip. Nervous energy leaves you anxious and scattered, and settling on "
+     "one plan, one place or one person for long does not come easily."},
     {SunSign::Cancer, "Larkspur, White Roses, White Lilies", "Cabbage, Cow Parsley", 4,
      "Cancer, the sign of the Crab, is ruled by the Moon, and its lucky flowers are pale and "
-     "gentle like moonlight. White roses and white lilies bring Cancerians peace and a feeling of "
-     "home, and the tall spikes of larkspur stand for the open heart and loyalty of the sign.\r\n"
-     "Plants that grow close to home and feed the family suit Cancer best. Cabbage, a humble and "
-     "nourishing crop, and cow parsley, whose lacy white heads fill the hedgerows, are both lucky "
-     "for the Crab, who finds comfort in simple, homely things.",
-     "You are caring and protective, and you make the people you love feel safe and at home. Your "
-     "intuition is strong, so you often sense what others feel before they say a word. You are "
-     "loyal to your family and friends and will go to great lengths to help them. You have a good "
-     "memory and a deep respect for tradition, and you treasure the past and its keepsakes. You "
-     "are imaginative and sensitive, with a gentle sense of humour, and you are careful with "
-     "money, always planning for the needs of tomorrow."
-     " Your home is a haven, and your kindness makes every guest feel like one of the family.",
-     "You can be moody, your feelings changing like the tides, and you may withdraw into your "
-     "shell when you are hurt. You take criticism to heart and can hold on to old wounds for a "
-     "long time. At times you are overprotective or clinging, and worry about the future can keep "
-     "you from enjoying the present. When you feel insecure you may become defensive or sulk."
-     " You can also be touchy, reading slights into words that were meant kindly."},
+     "gentle like moonlight. White roses and white lilies bring Cancerians peace and a feeling "
+     "of home, and the tall spikes of larkspur stand for the open heart and loyalty of the "
+     "sign.\r\n"
+     "Among plants, Cancer's luck lies with the humble and the familiar. Cabbage, the "
+     "nourishing crop of every kitchen garden, feeds the family the Crab loves to look after, "
+     "while cow parsley, a wild plant whose lacy white heads line the lanes in early summer, "
+     "glows like moonlight at dusk. It is one to admire rather than pick, since it is easily "
+     "mistaken for poisonous hemlock.",
+     "You are caring and protective, and those dear to you feel safe and at home in your "
+     "company. Your intuition is strong, so you often sense a friend's mood before a word is "
+     "spoken. Loyal to family and friends, you will go to great lengths to help them. You have "
+     "a long memory and a deep respect for tradition, and you treasure keepsakes from the past. "
+     "Imaginative and sensitive, with a gentle sense of humour, you are also careful with money "
+     "and plan for tomorrow's needs. Your home is a haven, and every guest is welcomed like one "
+     "of the family.",
+     "You can be moody, your feelings rising and falling with the Moon that rules you, and when "
+     "hurt you may retreat into silence. Criticism cuts deep, and old wounds stay with you long "
+     "after others have forgotten them. At times you are overprotective or clinging, and worry "
+     "about the future can spoil your enjoyment of the present. Insecurity can make you "
+     "defensive or sulky, and you may read slights into words that were meant kindly."},
     {SunSign::Leo, "Sunflower", "Palm, Bay, Laurel, Walnut, Olive, Citrus Trees", 11,
      "Leo, the sign of the Lion, is ruled by the Sun, and no flower suits it better than the "
-     "sunflower. Tall, golden and always turning its face to the light, the sunflower mirrors the "
-     "warmth, pride and generous spirit of Leos, who love to stand out and to brighten the day of "
-     "others.\r\n"
-     "The lucky plants of Leo have a royal or sunny air: the palm, the bay and the laurel, whose "
-     "leaves once crowned victors, the walnut and the olive, and citrus trees heavy with golden "
-     "fruit. Lions feel at their best among such proud and lasting plants.",
-     "You are warm, generous and big-hearted, and your confidence lights up any room you enter. "
-     "You are a natural leader who inspires loyalty, and you enjoy helping others to shine. You "
-     "are creative and playful, with a flair for drama and a love of life's pleasures. You are "
-     "protective of those you love and stand by your friends through thick and thin. Your honesty "
-     "and sense of honour mean that people always know where they stand with you, and your "
-     "enthusiasm lifts the spirits of everyone around you."
-     " You give your time and your gifts freely, and you never forget a kindness shown to you.",
-     "You can be proud and find it hard to admit a mistake or to take second place. You love "
-     "praise, and without enough attention you may feel hurt or become demanding. At times you are "
-     "bossy or stubborn, insisting that things be done your way. Your love of luxury can lead to "
-     "extravagance, and wounded pride can make you arrogant or vain."
-     " You may also take over a shared task so fully that others feel left out."},
+     "sunflower. Tall and golden, its young heads following the sun across the sky, the "
+     "sunflower mirrors the warmth, pride and generous spirit of Leos, who love to stand out "
+     "and to brighten the day of others.\r\n"
+     "The lucky plants of Leo have a royal or sunny air: the palm, the bay and the laurel, "
+     "whose leaves once crowned victors, the walnut and the olive, and citrus trees heavy with "
+     "golden fruit. Lions feel at their best among such proud and lasting plants.",
+     "You are warm, generous and big-hearted, and your confidence lights up any room. A natural "
+     "leader, you inspire loyalty and enjoy helping others to succeed. You are creative and "
+     "playful, with a love of life's pleasures and a strong sense of theatre. You stand by your "
+     "friends through thick and thin and protect those you love. Your honesty and sense of "
+     "honour mean that people always know where they stand with you, and your enthusiasm lifts "
+     "everyone's spirits. You give your time and your gifts freely, and you never forget a "
+     "kindness shown to you.",
+     "You can be proud and slow to admit a mistake or to take second place. You love praise, "
+     "and without enough attention you may feel hurt or become demanding. At times you are "
+     "bossy or stubborn, insisting that things be done your way, and you may take over a shared "
+     "task so fully that others feel left out. A love of luxury can lead to extravagance, and "
+     "wounded pride can make you arrogant or vain."},
     {SunSign::Virgo, "Pansy, Blue Flowers", "Cherry, Nut Bearing Trees", 8,
      "Virgo, the sign of the Virgin, prefers flowers that are modest, neat and thoughtful. The "
      "pansy, with its small, face-like bloom, suits the careful Virgoan mind, and blue flowers of "
@@ -119,38 +117,35 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "Among plants, the cherry and nut-bearing trees are lucky for Virgo. They are useful as well "
      "as beautiful, giving fruit and nuts that can be gathered, sorted and stored, and Virgoans "
      "enjoy nothing more than a garden that is orderly and productive.",
-     "You are practical, careful and hard-working, with a sharp eye for the details that others "
-     "miss. You like things to be done properly, and your sense of order makes you reliable in "
-     "any task you take on. You are modest and helpful, happy to serve others without seeking "
-     "praise. Your clear, analytical mind solves problems calmly and sensibly, and you take a keen "
-     "interest in health and in improving yourself. You are loyal and kind, and you show your love "
-     "through the many small things you do for the people who matter to you."
-     " You are a thoughtful friend who remembers what matters to others and quietly sees that it "
-     "gets done.",
-     "You can be overcritical of yourself and of others, noticing every flaw and finding it hard "
-     "to let small things go. You tend to worry, and your nerves suffer when life is untidy or "
-     "uncertain. At times you are fussy or rigid in your habits, and your wish for perfection may "
-     "stop you from finishing what you start or from enjoying what you have."
-     " You can find it hard to accept help, believing that no one else will do the job as well."},
+     "You are practical, careful and hard-working, with a sharp eye for details. You like "
+     "things done properly, and your sense of order makes you reliable in any task. Modest and "
+     "helpful, you serve others without seeking praise. Your clear, analytical mind solves "
+     "problems calmly, and you take good care of your health and keep improving your skills. "
+     "You are loyal and kind, and you show your love through small, practical acts: the lift to "
+     "the station, the soup when someone is ill, the form filled in before it is due.",
+     "You can be overcritical of yourself and of others, spotting every flaw and unable to let "
+     "small things go. Worry comes easily, and your nerves suffer when life is untidy or "
+     "uncertain. At times you are fussy or rigid in your habits, and the wish for perfection "
+     "may stop you finishing what you start. Accepting help is hard too, since you suspect that "
+     "no one else will do the job as well."},
     {SunSign::Libra, "Rose, Red Tulips", "Plum, Ash, Poplar and Taurean Trees", 10,
      "Libra is ruled by Venus, and the Scales are drawn to flowers of perfect form and harmony. "
      "The rose, the very symbol of love and beauty, is the Libran flower above all, and red "
      "tulips, with their clean lines and rich colour, suit the refined taste of the sign and its "
      "wish for balance. Among plants, the plum, the ash and the poplar bring luck to Librans, "
      "together with the trees that Taurus loves, since both signs share Venus as their ruler.",
-     "You are charming, gracious and fair-minded, and you have a gift for seeing both sides of any "
-     "question. You value harmony and will work hard to keep the peace among friends and family. "
-     "You have refined taste and a love of beauty, art and music, and you make your surroundings "
-     "pleasant for everyone. You are sociable and diplomatic, a natural partner who enjoys sharing "
-     "life with others. Your sense of justice is strong, and you are kind and considerate, "
-     "treating people with courtesy and respect."
-     " You make friends easily, and your gentle manner draws people together and softens hard "
-     "moments.",
-     "You can be indecisive, weighing every choice for so long that the moment passes. In your "
-     "wish to please you may avoid conflict even when a firm stand is needed, or say what people "
-     "want to hear. You can depend too much on the approval of others, and at times you are vain "
-     "about appearances. You may also grow lazy when a task offers no pleasure."
-     " You can put off unpleasant tasks for so long that small troubles grow large."},
+     "You are charming, gracious and fair-minded, able to see both sides of any question. "
+     "Harmony is precious to you, and you work hard to smooth things over among friends and "
+     "family. Your taste is refined, with a love of art and music, and you make your "
+     "surroundings pleasant for everyone. Sociable and diplomatic, you are a natural partner "
+     "who enjoys sharing life with others. Your sense of justice is strong, and you treat "
+     "people with courtesy and respect. New friends come easily, and your gentle manner draws "
+     "people together and softens hard moments.",
+     "You can be indecisive, turning a choice over until the chance to make it has gone. In "
+     "your wish to please you may dodge a conflict that needs facing, or say what people want "
+     "to hear. Your confidence leans heavily on other people's approval, and at times you are "
+     "vain about appearances. When a task offers no pleasure, you tend to put it off until a "
+     "small trouble has grown into a large one."},
     {SunSign::Scorpio, "Chyrsanthemum, Gardenias, Lilies",
      "Honey-Suckle, Cactus, Yew, Blackthorn, Bushy Shrubs", 2,
      "Scorpio, the sign of the Scorpion, is drawn to flowers of depth and intensity. The "
@@ -160,41 +155,38 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "The lucky plants of Scorpio are those that hold on and endure: the honeysuckle that climbs "
      "and clings, the spiny cactus, the long-lived yew, the thorny blackthorn and thick, bushy "
      "shrubs. Like the Scorpion, they are tougher than they look and thrive where others struggle.",
-     "You are passionate and determined, and once you commit to something you give it your all. "
-     "You have great inner strength and can face hardship without losing heart. Your intuition is "
-     "sharp, and you see through pretence to the truth of a person or a situation. You are loyal "
-     "and protective towards those you trust, and you keep secrets faithfully. You are resourceful "
-     "and brave, able to rebuild your life after a setback and come back stronger, and your focus "
-     "and depth give you a quiet power that others respect."
-     " When you love, you love deeply, and those close to you know they can count on you "
-     "completely.",
-     "You can be jealous and possessive, finding it hard to trust and quick to suspect. When you "
-     "are hurt you may hold a grudge for a long time or try to get even. You can be secretive, "
-     "hiding your feelings even from those who care about you. At times you are controlling or "
-     "stubborn, and your intensity can overwhelm gentler people."
-     " You can find it hard to let go of the past, even when holding on only hurts you."},
+     "You are passionate and determined, and once you commit to something you give it "
+     "everything. Your inner strength lets you face hardship without losing heart. With sharp "
+     "intuition you see through pretence to the truth of a person or a situation. Loyal and "
+     "protective towards those you trust, you keep secrets faithfully. You are resourceful and "
+     "brave, and a setback only makes you come back stronger and wiser. When you love, you love "
+     "deeply, and your focus and depth give you a quiet power that others respect.",
+     "You can be jealous and possessive, slow to trust and quick to suspect. When you are hurt "
+     "you may hold a grudge for a long time or try to get even. Secrecy comes naturally, and "
+     "you may hide your feelings even from those who care about you. At times you are "
+     "controlling or stubborn, your intensity can overwhelm gentler people, and you may cling "
+     "to the past even when holding on only hurts you."},
     {SunSign::Sagittarius, "Narcissus, Carnations",
      "Blackberry, Thistle, Moss, Sage, Rush, Lime, Birch, Mulberry, Oak, Ash, Chestnut", 6,
-     "Sagittarius, the sign of the Archer, loves flowers that are bright, cheerful and free. The "
-     "narcissus, which lifts its head early in the year, mirrors the optimism of Sagittarians, and "
-     "carnations, long lasting and easy to share, suit the generous and friendly nature of the "
-     "sign.\r\n"
+     "Sagittarius, the sign of the Archer, loves flowers that are bright, cheerful and free. "
+     "The narcissus, which lifts its head early in the year, mirrors the optimism of "
+     "Sagittarians, and carnations, long-lasting and easy to share, suit the generous and "
+     "friendly nature of the sign.\r\n"
      "The lucky plants of Sagittarius are many, as befits a sign that loves variety: the "
      "blackberry and the thistle, moss, sage and rush, and great trees such as the lime, birch, "
      "mulberry, oak, ash and chestnut. Archers feel at home in wide woods and open country.",
      "You are optimistic and adventurous, always looking for new horizons to explore. You love "
-     "freedom, travel and learning, and your open mind welcomes ideas from every culture. You are "
-     "honest and straightforward, with a good sense of humour that makes you popular company. "
-     "Your generosity is great, and you are quick to help others and to see the best in them. You "
-     "are enthusiastic and full of faith in the future, and your cheerful outlook carries you and "
-     "those around you through difficult times."
-     " Your love of wisdom leads you to think deeply about life, and you share what you learn with "
-     "a smile.",
-     "You can be restless and impatient with routine, making promises that you later find hard to "
-     "keep. Your frankness can turn into tactlessness, and you may speak before thinking how your "
-     "words will land. At times you are careless with details or with money, and your dislike of "
-     "being tied down can make you seem unreliable."
-     " You can also grow bored with people or plans once the first excitement has faded."},
+     "freedom, travel and learning, and your open mind welcomes ideas from every culture. "
+     "Honest and straightforward, with a good sense of humour, you are popular company. Your "
+     "generosity is great, and you are quick to help others and to see the best in them. Faith "
+     "in the future keeps you cheerful, and your outlook carries you and those around you "
+     "through difficult times. Sport and the open air refresh you, and you are never happier "
+     "than when you are on the move.",
+     "You can be restless and impatient with routine, making promises that you later find hard "
+     "to keep. Your frankness can turn into tactlessness, and you may speak before thinking how "
+     "your words will land. At times you are careless with details or with money, and your "
+     "dislike of being tied down can make you seem unreliable. Once the first excitement fades, "
+     "you may drift away from people and plans alike."},
     {SunSign::Capricorn, "Carnation, Poinsettia", "Pine, Elm, Yew, Willow, Aspen, Poplar", 1,
      "Capricorn, the sign of the Goat, values what lasts, and its lucky flowers are the hardy "
      "carnation and the poinsettia, which brings colour to the darkest weeks of the year, when the "
@@ -203,18 +195,17 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "bring Capricorns luck, and their slow, sure growth mirrors the way the Goat climbs towards "
      "its goals.",
      "You are ambitious and disciplined, with the patience to climb step by step towards your "
-     "goals. You are responsible and dependable, so people trust you with important tasks. You "
-     "are practical and prudent, careful with money and wise in planning for the future. Your dry "
-     "sense of humour surprises those who know you only on the surface. You are loyal to your "
-     "family and to tradition, and you respect hard work and experience. You keep going when "
-     "others give up, and your achievements grow steadily with the years."
-     " You handle responsibility with calm good sense, and people feel safe when you are in "
+     "goals. Responsible and dependable, people hand you the tasks that count. Practical and "
+     "prudent, you are careful with money and wise in planning for the future. Beneath your "
+     "serious manner lies a dry wit that catches people off guard. You honour your family and "
+     "its customs, and you respect hard work and experience. You keep going when others give "
+     "up, your achievements grow steadily with the years, and people feel safe when you are in "
      "charge.",
-     "You can be too serious and reserved, finding it hard to relax or to show your feelings. You "
-     "may expect the worst and let pessimism hold you back. At times you are stubborn or rigid, "
-     "and your drive for status can make you seem cold or calculating. You can be hard on "
-     "yourself and on others, working so much that little time is left for joy."
-     " You may also measure your worth only by what you achieve, forgetting who you are."},
+     "You can be too serious and reserved, unable to relax or to show your feelings. You may "
+     "expect the worst and let pessimism hold you back. At times you are stubborn or rigid, and "
+     "your drive for status can make you seem cold or calculating. Hard on yourself and on "
+     "others, you may work so much that little time is left for joy, and measure your worth "
+     "only by what you achieve."},
     {SunSign::Aquarius, "Orchid", "Kiwi, Fruit Trees, Elderberry, Olive, Alder", 7,
      "Aquarius, the sign of the Water Bearer, is drawn to the unusual, and its lucky flower is the "
      "orchid: exotic, striking and unlike any other bloom. Orchids suit the original mind of "
@@ -222,37 +213,35 @@ constexpr std::array<FlowerProfile, 12> kFlowerProfiles{{
      "kiwi, fruit trees of every kind, the elderberry, the olive and the alder, plants that serve "
      "the whole community with their fruit and shelter, much as the Water Bearer likes to serve "
      "humanity.",
-     "You are original and independent, with a mind that looks ahead to the future. You are "
-     "friendly and humane, caring about people and causes far beyond your own circle. You value "
-     "truth and freedom, and you are not afraid to think differently from the crowd. Your "
-     "inventive ideas often solve problems in new ways, and you enjoy working with others towards "
-     "a shared goal. You are loyal to your friends, fair in your dealings and tolerant of people "
-     "of every kind and background."
-     " You stay true to your principles, and your clear, open mind helps others see old problems "
-     "afresh.",
-     "You can be detached and aloof, keeping your feelings at a distance even from those close to "
-     "you. You may be stubborn about your ideas and rebel simply for the sake of it. At times you "
-     "are unpredictable or contrary, and your need for independence can make you hard to get close "
-     "to. You can also seem tactless when you state the truth too bluntly."
-     " Caught up in the wider world, you may forget the needs of those nearest to you."},
+     "You are original and independent, with a mind that looks ahead to the future. Friendly "
+     "and humane, you give your concern to people and causes far beyond your own circle. You "
+     "value truth and freedom and dare to think differently from the crowd. Your inventive "
+     "ideas often solve problems in new ways, and you enjoy working with others towards a "
+     "shared goal. Loyal to your friends, fair in your dealings and tolerant of every "
+     "background, you stay true to your principles, and your clear mind helps others see old "
+     "problems afresh.",
+     "You can be detached and aloof, keeping your feelings at a distance even from those close "
+     "to you. Stubborn about your ideas, you may rebel just to prove a point. At times you are "
+     "unpredictable or contrary, and your need for independence makes you hard to get close to. "
+     "Stated too bluntly, your truths can sound tactless, and caught up in the wider world you "
+     "may forget the needs of those nearest to you."},
     {SunSign::Pisces, "Jonquil, Daffodils", "Willow, Fig, Trees growing near Water", 3,
      "Pisces, the sign of the Fishes, is drawn to flowers that are soft, dreamy and close to "
      "water. The jonquil and the daffodil, which nod in the spring breeze and often grow beside "
      "streams, suit the gentle, imaginative Piscean nature and bring hope and renewal. The lucky "
      "plants of Pisces are the willow, whose branches trail into rivers, the fig, and all the "
      "trees that grow near water, which give the Fishes a sense of calm and belonging.",
-     "You are compassionate and kind, with a deep understanding of what other people feel. Your "
-     "imagination is rich, and you often have a gift for art, music or writing. You are gentle "
-     "and selfless, ready to help anyone in need without asking for anything in return. Your "
-     "intuition is strong, and you sense moods and meanings that others miss. You are adaptable "
-     "and accepting, able to see beauty and good in people and situations where others see none, "
-     "and your quiet faith gives comfort to those around you."
-     " You forgive easily, and your tender heart makes you a true and gentle friend.",
-     "You can be too sensitive, easily hurt and inclined to escape into daydreams when life "
-     "becomes hard. You may be indecisive and let others make your choices for you. At times you "
-     "are unrealistic or careless with practical matters, and your wish to help can leave you open "
-     "to being used. You can also slip into self-pity when things go wrong."
-     " Setting limits is hard for you, so you often say yes when you would rather say no."},
+     "You are kind and deeply compassionate, with a real understanding of what other people "
+     "feel. A rich imagination often gives you a gift for art, music or writing. Gentle and "
+     "selfless, you help anyone in need without asking for anything in return. You sense moods "
+     "and meanings that others miss. Accepting by nature, you see beauty and good in people and "
+     "situations where others see none, and your quiet faith comforts those around you. You "
+     "forgive easily, and your tender heart makes you a true and faithful friend.",
+     "You can be too sensitive, easily hurt and inclined to drift into daydreams when life "
+     "becomes hard. Indecision may lead you to let others make your choices. At times you are "
+     "unrealistic or careless with practical matters, and your wish to help can leave you open "
+     "to being used. Saying no is hard for you, and when things go wrong you can slip into "
+     "self-pity."},
 }};
 
 // The picture numbers of the rows above point into this list.

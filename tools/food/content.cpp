@@ -8,11 +8,11 @@ namespace {
 constexpr std::array<FoodProfile, 12> kFoodProfiles{{
     {SunSign::Aries, "Spicy Pepperoni Pizzas with Garlic and Onions", "Wasabi Peas",
      "Vodka, Scotch", "Chocolate Chip Cookie", "Lamb Chops, Hot Sauce, Everything Grilled",
-     "Aries is quite adventurous about trying out new and exotic food, and the hotter and "
-     "spicier the dish, the better. A true fire sign, the Ram eats quickly and with great "
-     "appetite, often on the move, and has little patience for long, fussy meals. Grilled meats, "
-     "strong sauces and bold flavours win over delicate ones, and Aries is happy to be the first "
-     "at the table to taste something unfamiliar.",
+     "Aries is quite adventurous about trying out new and exotic food, and has a real taste for "
+     "hot, spicy dishes. A true fire sign, the Ram eats quickly and with great appetite, often "
+     "on the move, and has little patience for long, fussy meals. Grilled meats, strong sauces "
+     "and bold flavours win over delicate ones, and Aries is happy to be the first at the table "
+     "to taste something unfamiliar.",
      "Beet Salad",
      "3 Fresh Beets, 1 medium sized onion, 2 tablespoons olive oil, 1 tablespoon red wine "
      "vinegar, 1 teaspoon sugar, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
@@ -53,9 +53,9 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
     {SunSign::Cancer, "Low fat Cheese with Mushrooms", "Potato Chips", "Tequilla",
      "Vanilla Swiss Almond", "Crabs, Soups, Broths",
      "Cancer finds comfort in food and loves to cook for family and friends. The Crab is drawn "
-     "to home cooking, old family recipes, soups and dishes that bring back childhood memories. "
-     "As a water sign, Cancerians eat according to their moods, turning to snacks when they feel "
-     "low, and they enjoy seafood, milk dishes and anything served warm in a cosy kitchen.",
+     "to home cooking, old family recipes and dishes that bring back childhood memories. As a "
+     "water sign, Cancerians eat according to their moods, turning to snacks when they feel "
+     "low, and they enjoy seafood, soups, broths and anything served warm in a cosy kitchen.",
      "Egg Devils",
      "6 eggs, 3 tablespoons mayonnaise, 1 teaspoon mustard, 1 teaspoon lemon juice, 1 pinch of "
      "salt, 1 pinch of black pepper, 1/2 teaspoon paprika",
@@ -98,27 +98,27 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
      "drain them on kitchen paper and dust them with icing sugar while still warm."},
     {SunSign::Libra, "Pineapple with Pepperoni", "Pop Corn", "Beer, Champagne",
      "Black Raspberry Chip", "Pies, Cakes",
-     "Libra enjoys food most when it is shared in beautiful surroundings. The sign of the Scales "
-     "looks for balance on the plate as well as in life, and Librans love well presented dishes, "
-     "delicate sweets, pastries and cakes. This air sign rarely eats alone by choice, likes "
-     "pleasant company and soft music with a meal, and can find it hard to choose from a long "
-     "menu.",
+     "Libra enjoys food most when it is shared in beautiful surroundings. The sign of the "
+     "Scales looks for balance on the plate as well as in life, and Librans love well-presented "
+     "dishes, delicate sweets, pastries and cakes. This air sign rarely eats alone by choice, "
+     "likes pleasant company and soft music with a meal, and can find it hard to choose from a "
+     "long menu.",
      "Bacon-Corn Chowder",
      "6 slices bacon, 1 onion, 2 potatoes, 2 cups corn kernels, 2 cups chicken stock, 1 cup "
      "milk, 1/2 cup cream, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
-     "Cut the bacon into small pieces and fry it in a large pot until crisp, then lift it out and "
-     "keep it aside. Chop the onion and soften it in the bacon fat for 5 minutes. Peel and dice "
-     "the potatoes and add them with the stock, cover and simmer for 15 minutes until tender. "
-     "Add the corn and the milk and simmer for 5 minutes more, then stir in the cream, season "
-     "with the salt and pepper and heat through without boiling. Serve in bowls with the crisp "
-     "bacon on top."},
+     "Cut the bacon into small pieces and fry it in a large pot until crisp, then lift it out "
+     "and keep it aside. Chop the onion and soften it in the bacon fat for 5 minutes. Peel and "
+     "dice the potatoes, add them with the stock and bring to the boil, then cover, lower the "
+     "heat and simmer for 15 minutes until tender. Add the corn and the milk and simmer for 5 "
+     "minutes more, then stir in the cream, season with the salt and pepper and heat through "
+     "without boiling. Serve in bowls with the crisp bacon on top."},
     {SunSign::Scorpio, "Seafood with Olives and Mushrooms", "Black Olives", "Dark Wines, Scotch",
      "Mocha Almond Fudge", "Pork",
      "Scorpio has intense tastes and likes food with a strong, deep flavour. Scorpios enjoy "
-     "spicy dishes, dark chocolate, strong coffee and full bodied wines, and they are curious "
-     "about exotic or unusual cooking. This water sign is private about its eating habits, keeps "
-     "its favourite recipes to itself and, once it finds a dish it loves, orders it again and "
-     "again.",
+     "spicy dishes, dark chocolate, strong coffee and full-bodied wines, and they are curious "
+     "about exotic or unusual cooking. This water sign is private about its eating habits, "
+     "keeps its favourite recipes to itself and, once it finds a dish it loves, orders it again "
+     "and again.",
      "Lime and Ginger Lamb Chops",
      "8 lamb chops, 2 limes, 2 tablespoons grated fresh ginger, 2 cloves of garlic, "
      "2 tablespoons olive oil, 1 tablespoon honey, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
@@ -135,19 +135,20 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
      "once. This fire sign prefers large, hearty helpings eaten in lively company, has no time "
      "for strict diets and often picks the restaurant with the most unusual menu in town.",
      "Cool Cucumber Rice",
-     "1 cup long grain rice, 2 cups water, 1 cucumber, 1 cup plain yoghurt, 2 tablespoons "
+     "1 cup long-grain rice, 2 cups water, 1 cucumber, 1 cup plain yoghurt, 2 tablespoons "
      "chopped fresh mint, 1 teaspoon ground cumin, 1/2 teaspoon salt",
-     "Rinse the rice and cook it in the water with the salt, covered, over a low heat for 15 "
-     "minutes until the water is absorbed. Spread it on a tray and let it cool completely. Peel "
-     "the cucumber, scoop out the seeds and cut it into small cubes. Mix the yoghurt with the "
-     "cumin and the mint, fold in the cucumber and the cool rice, and chill for 30 minutes "
-     "before serving."},
+     "Rinse the rice, put it in a pan with the water and the salt and bring it to the boil. "
+     "Stir once, cover, turn the heat down low and simmer for 15 minutes, until the water is "
+     "absorbed, then leave it covered off the heat for 5 minutes. Spread the rice on a tray and "
+     "let it cool completely. Peel the cucumber, scoop out the seeds and cut it into small "
+     "cubes. Mix the yoghurt with the cumin and the mint, fold in the cucumber and the cool "
+     "rice, and chill for 30 minutes before serving."},
     {SunSign::Capricorn, "Sliced Tomatoes with Black Olives", "Nuts", "Martinis, Gin",
      "Strawberries & Cream", "Green Leafy Vegetables",
      "Capricorn takes a practical view of food and values quality over show. The Goat prefers "
-     "traditional, well made dishes, plain home cooking and ingredients that give good value. "
-     "Capricorns eat at regular times, seldom overindulge and often save the best for last. This "
-     "earth sign enjoys a quiet business dinner and respects a good, old fashioned recipe.",
+     "traditional, well-made dishes, plain home cooking and ingredients that give good value. "
+     "Capricorns eat at regular times, seldom overindulge and often save the best for last. "
+     "This earth sign enjoys a quiet business dinner and respects a good, old-fashioned recipe.",
      "Grilled Red Snapper with Lemon",
      "2 red snapper fillets of about 200 g each, 1 lemon, 2 tablespoons olive oil, 1 clove of "
      "garlic, 1 teaspoon dried oregano, 1/2 teaspoon salt, 1/4 teaspoon black pepper",
@@ -173,7 +174,7 @@ constexpr std::array<FoodProfile, 12> kFoodProfiles{{
     {SunSign::Pisces, "Seafood Toppings with Anchovies", "Banana Chips", "Rum, Wine",
      "Mint Chocolate Chip", "Fish",
      "Pisces is a dreamy and sensitive eater who follows the heart more than the clock. The "
-     "Fishes are drawn to seafood, soft comforting dishes and sweet treats, and they enjoy "
+     "Fishes are drawn to seafood, soft, comforting dishes and sweet treats, and they enjoy "
      "candlelit dinners with a romantic mood. This water sign is easily swayed by the company at "
      "the table and needs to take care not to eat or drink too much when feeling emotional.",
      "Cucumber Caviar Canapes",

@@ -71,59 +71,55 @@ constexpr SignText kDescriptions[] = {
      "exist as you are, or that your wishes came last. Healing begins when you take small brave "
      "steps on your own behalf; once you trust your courage, you can help others find theirs."},
     {SunSign::Taurus,
-     "You may worry that there is never enough, whether money, comfort or love, and cling to "
-     "what you have. This wound often goes back to early insecurity. You heal by learning that "
-     "your worth does not depend on possessions, and by building a calm, steady life that also "
-     "gives others a sense of safety."},
+     "Fear that there is never enough, whether money, comfort or love, may make you cling to "
+     "what you have. This wound often goes back to early insecurity. It eases as you learn that "
+     "your worth does not depend on possessions, and the calm, steady life you build then gives "
+     "others a sense of safety too."},
     {SunSign::Gemini,
-     "You may have felt misunderstood or not clever enough as a child, and so you doubt your "
-     "own voice. Words can become a place of pain for you. You overcome this by learning, asking "
-     "and speaking anyway; in time you become a patient teacher who helps others express what "
-     "they find hard to say."},
+     "As a child you may have felt misunderstood or not clever enough, and so you doubt your "
+     "own voice. Words can become a place of pain for you. Keep learning, asking and speaking "
+     "anyway: in time you become a patient teacher who helps others express what they find hard "
+     "to say."},
     {SunSign::Cancer,
-     "You may have missed the care and belonging that every child needs, and you can feel like "
-     "an outsider even among family. You heal by giving yourself the nurturing you lacked and by "
-     "creating a home of your own choosing. Your experience then lets you comfort others who "
+     "Perhaps you missed the care and belonging that every child needs, and even among family "
+     "you can feel like an outsider. Giving yourself the nurturing you lacked, and creating a "
+     "home of your own choosing, mends this. Your experience then lets you comfort others who "
      "feel alone."},
     {SunSign::Leo,
-     "You may have felt unseen or unappreciated when young, so you doubt your talents and fear "
-     "standing out. You heal by daring to create and to show your work, even if the applause is "
-     "small. Once you have found your own light, you are able to encourage others to shine as "
-     "well."},
+     "Feeling unseen or unappreciated when young left you doubting your talents and afraid to "
+     "stand out. Dare to create and to show your work, even if the applause is small. Once you "
+     "have found your own light, you are able to encourage others to shine as well."},
     {SunSign::Virgo,
-     "You may judge yourself harshly and feel that nothing you do is good enough, and this "
-     "strain can show in your health. You heal by treating your body and your work with "
-     "kindness rather than criticism. Your careful attention then becomes a gift that helps "
-     "others mend their own habits."},
+     "Nothing you do ever seems good enough to the harsh judge inside you, and this strain can "
+     "show in your health. Treating your body and your work with kindness rather than criticism "
+     "is the cure. Your careful attention then becomes a gift that helps others mend their own "
+     "habits."},
     {SunSign::Libra,
-     "You may have been hurt in early relationships and now fear being alone or being rejected. "
-     "Sometimes you give up too much to keep others happy. You overcome this by finding balance "
-     "within yourself first; then you can form fair, equal bonds and help others settle their "
-     "conflicts."},
+     "Early hurts in relationships may have left you afraid of being alone or rejected, so you "
+     "sometimes give up too much to keep others happy. Find your balance within yourself first; "
+     "then you can form fair, equal bonds and help others settle their conflicts."},
     {SunSign::Scorpio,
-     "You may have met loss, betrayal or hidden pain early, and find it hard to trust. Deep "
-     "feelings can frighten you. You heal by facing what you fear rather than burying it, and by "
-     "letting people close step by step. Having come through the dark, you can guide others "
-     "through their own crises."},
+     "Loss, betrayal or hidden pain may have touched you early, and trust does not come easily. "
+     "Deep feelings can frighten you. Face what you fear rather than burying it, and let people "
+     "close step by step. Having come through the dark, you can guide others through their own "
+     "crises."},
     {SunSign::Sagittarius,
-     "You may have been given beliefs that did not fit you, or felt lost without a sense of "
-     "meaning. Doubt can leave you restless. You heal by searching for your own truth through "
-     "study, travel and honest questions. What you find then helps others who are looking for "
-     "purpose in their lives."},
+     "Beliefs handed to you may never have fitted, or life may have seemed to lack meaning, and "
+     "doubt can leave you restless. Search for your own truth through study, travel and honest "
+     "questions. What you find then helps others who are looking for purpose in their lives."},
     {SunSign::Capricorn,
-     "You may have carried responsibility too early or felt that you could never meet the "
-     "expectations set for you. Failure weighs heavily on you. You overcome this by setting your "
-     "own goals and honouring each step you achieve. Your hard-won wisdom lets you support "
-     "others who struggle with pressure."},
+     "Responsibility may have fallen on you too early, or the expectations set for you may have "
+     "seemed impossible to meet, so failure weighs heavily on you. Set your own goals and "
+     "honour each step you achieve. Your hard-won wisdom lets you support others who struggle "
+     "with pressure."},
     {SunSign::Aquarius,
-     "You may have felt different from those around you, as if you never quite fitted into any "
-     "group. This can make you keep your distance. You heal by accepting your difference as a "
-     "strength and by finding people who share your ideals; then you can help other outsiders "
-     "feel that they belong."},
+     "Different from those around you, you may never have quite fitted into any group, and so "
+     "you keep your distance. Accept your difference as a strength and seek out people who "
+     "share your ideals; then you can help other outsiders feel that they belong."},
     {SunSign::Pisces,
-     "You may feel the suffering of the world too keenly and lose yourself in other people's "
-     "pain, or escape into dreams. You heal by setting gentle limits and by giving your "
-     "sensitivity a form, such as art, prayer or service. Then your compassion becomes a source "
+     "The suffering of the world reaches you too keenly, and you may lose yourself in other "
+     "people's pain or escape into dreams. Gentle limits protect you, and giving your "
+     "sensitivity a form, such as art, prayer or service, turns your compassion into a source "
      "of healing for others."},
 };
 

@@ -50,12 +50,11 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "minor injuries to the head from haste are common, and stress tends to show first as tension "
      "around the temples and jaw.",
      "The cell salt of Aries is potassium phosphate, which supports the nerves and the brain. "
-     "Foods rich in it include tomatoes, beans, walnuts, lentils, brown rice, cauliflower, "
-     "spinach, celery, lettuce, apples and onions. Plenty of water and fresh vegetables help to "
-     "cool an active system.",
+     "Foods rich in potassium and phosphorus include beans, lentils, walnuts, pumpkin seeds, "
+     "brown rice, potatoes, spinach, tomatoes and fish.",
      "Over consumption of salt and liquor.",
-     "Eat regular meals at a calm pace rather than on the run, and favour light, cooling foods "
-     "over heavy and spicy ones.",
+     "Eat regular meals at a calm pace rather than on the run, and keep hot, spicy dishes for "
+     "now and then, balanced with fresh salads and vegetables.",
      Element::Fire,
      "Pure Arians are ever energetic and are always on the go. They take to sport naturally and "
      "bring great enthusiasm to any physical challenge, but their stamina runs out quickly and "
@@ -69,12 +68,11 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "shoulders is common, and the thyroid may need attention. A love of rich food can also lead "
      "to weight gain and a sluggish metabolism in later years.",
      "The cell salt of Taurus is sodium sulfate, which helps the body regulate the water in its "
-     "tissues. Foods rich in it include cabbage, cauliflower, spinach, beets, cucumbers, onions, "
-     "radishes, pumpkin and fresh fruits such as apples. Warm soups are kind to a sensitive "
-     "throat.",
+     "tissues. Foods that supply its sulfur and sodium include cabbage, cauliflower, Brussels "
+     "sprouts, kale, onions, leeks, radishes, beetroot, spinach and celery. Warm soups are kind "
+     "to a sensitive throat.",
      "Rich, sugary desserts, heavy starches and overeating in general.",
-     "Keep portions moderate and meals simple, and drink plenty of water to help the body clear "
-     "excess fluid.",
+     "Keep portions moderate and meals simple, eat slowly, and stop before you feel full.",
      Element::Earth,
      "Taureans are not natural athletes, but once they settle into exercise they show remarkable "
      "staying power and steady concentration. They like a familiar routine and will happily repeat "
@@ -88,8 +86,9 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "injuries to the arms and wrists, repetitive strain and tingling in the hands. Nervous "
      "exhaustion, anxiety and poor sleep are common when they take on too much.",
      "The cell salt of Gemini is potassium chloride, which helps keep the blood and the lungs "
-     "healthy. Foods rich in it include green beans, asparagus, carrots, celery, spinach, "
-     "tomatoes, oranges, peaches, plums and pineapple. Regular light meals help steady the nerves.",
+     "healthy. Tomatoes, celery, lettuce, olives and seaweed supply chloride, while potatoes, "
+     "spinach, beans, bananas and dried apricots are rich in potassium. Regular light meals "
+     "help steady the nerves.",
      "Stimulants such as strong coffee and cola, and skipping meals.",
      "Eat small, frequent meals at regular times, and take them sitting down rather than while "
      "doing something else.",
@@ -106,28 +105,28 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "their moods, so worry and emotional upset often show as nausea or loss of appetite. Chest "
      "congestion and tenderness of the breasts may also trouble them.",
      "The cell salt of Cancer is calcium fluoride, which helps keep the teeth, bones and "
-     "connective tissues strong and elastic. Foods rich in it include milk, yoghurt, egg yolks, "
-     "rye, whole grains, cabbage, watercress, pumpkin and oranges. Warm, home cooked meals calm a "
-     "sensitive stomach.",
+     "connective tissues strong and elastic. Its two parts come from different foods: tea and "
+     "seafood supply fluoride, while kale, broccoli, pak choi, tofu, almonds and sesame seeds "
+     "supply calcium. Warm, home-cooked meals calm a sensitive stomach.",
      "Fried and greasy foods, and eating when anxious or upset.",
      "Eat in a calm setting, chew slowly, and keep salty foods to a minimum to avoid water "
      "retention.",
      Element::Water,
-     "Cancerians rarely think of themselves as sporty and their stamina is limited, but once they "
-     "commit to something they stay with it with real dedication and focus. They like the security "
-     "of a regular routine and prefer to exercise with family, friends or a trusted group rather "
-     "than among strangers. Swimming, water aerobics, walking and gentle yoga suit them well, and "
-     "a small change now and then keeps interest alive. Exercise also helps them work off the "
-     "worries that upset their stomach."},
+     "Cancerians rarely think of themselves as sporty and their stamina is limited, but once "
+     "they commit to something they see it through with real dedication and focus. They like "
+     "the security of a regular routine and prefer to exercise with family, friends or a "
+     "trusted group rather than among strangers. Swimming, water aerobics, walking and gentle "
+     "yoga suit them well, and a small change now and then keeps interest alive. Exercise also "
+     "helps them work off the worries that upset their stomach."},
     {SunSign::Leo,
      "Leo rules the heart, spine and upper back, so the natives of this sign are prone to heart "
      "trouble, high blood pressure, palpitations and poor circulation, as well as back pain and "
      "problems with the spine. Fevers can run high, and a habit of overworking and rich living may "
      "strain the heart in later years.",
-     "The cell salt of Leo is magnesium phosphate, which supports the heart, nerves and muscles. "
-     "Foods rich in it include almonds, walnuts, whole wheat, barley, rye, brown rice, lettuce, "
-     "asparagus, figs, apples, coconut and oranges. A diet rich in fresh fruit and vegetables "
-     "protects the heart.",
+     "The cell salt of Leo is magnesium phosphate, which supports the heart, nerves and "
+     "muscles. Foods rich in magnesium and phosphorus include almonds, cashews, pumpkin seeds, "
+     "walnuts, whole wheat, oats, barley, brown rice, spinach, beans and dried figs. A diet "
+     "rich in fresh fruit and vegetables protects the heart.",
      "Red meat, fried foods and rich, fatty dishes that burden the heart.",
      "Keep fats and salt low and fill the plate with fresh produce, whole grains and lean protein.",
      Element::Fire,
@@ -142,10 +141,10 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "prone to irritable bowel, constipation, colitis, food allergies and sensitivities, and "
      "problems with blood sugar. Worry and a busy mind tend to settle in the gut, so stress often "
      "shows itself as cramps, wind or an upset stomach.",
-     "The cell salt of Virgo is potassium sulfate, which helps carry oxygen to the cells and keeps "
-     "the skin and digestion healthy. Foods rich in it include whole wheat, oats, rye, endive, "
-     "chicory, lettuce, carrots, almonds, cheese and lean meats. Plenty of fibre keeps the bowels "
-     "regular.",
+     "The cell salt of Virgo is potassium sulfate, which is held to keep the skin and the "
+     "digestion healthy. Foods that supply potassium and sulfur include lean meat, fish, eggs, "
+     "lentils, beans, oats, almonds, cabbage, broccoli and spinach. Plenty of fibre keeps the "
+     "bowels regular.",
      "Highly processed foods, too much sugar, and rich sauces.",
      "Eat regular, simple meals with plenty of fibre and water, and avoid eating in a hurry or "
      "when worried.",
@@ -161,10 +160,10 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "prone to kidney and bladder infections, kidney stones, lower back pain and fluid imbalance. "
      "Stress and disharmony in their surroundings can upset them physically, bringing headaches, "
      "skin eruptions or a general feeling of being unwell.",
-     "The cell salt of Libra is sodium phosphate, which helps keep the balance between acids and "
-     "alkalis in the body. Foods rich in it include celery, carrots, spinach, peas, beets, "
-     "asparagus, corn, almonds, raisins, apples, strawberries and whole grains. Plenty of water "
-     "supports the kidneys.",
+     "The cell salt of Libra is sodium phosphate, which helps keep the balance between acids "
+     "and alkalis in the body. Foods that supply its sodium and phosphorus include celery, "
+     "beetroot, spinach, carrots, peas, lentils, almonds, pumpkin seeds, fish and eggs. Plenty "
+     "of water supports the kidneys.",
      "Alcohol, fizzy drinks, and too much sugar and salt.",
      "Drink plenty of water through the day and keep a balanced, varied diet without extremes.",
      Element::Air,
@@ -179,28 +178,28 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "natives are prone to infections of the urinary tract, menstrual and prostate problems, "
      "hormonal imbalance, haemorrhoids and constipation. Strong emotions held inside can take a "
      "physical toll, and they should not ignore early signs of trouble in these areas.",
-     "The cell salt of Scorpio is calcium sulfate, which helps the body heal and cleanse its "
-     "tissues. Foods rich in it include onions, garlic, leeks, radishes, cauliflower, kale, "
-     "watercress, asparagus, figs, black cherries and prunes. Drinking plenty of water helps the "
-     "organs of elimination.",
+     "The cell salt of Scorpio is calcium sulfate, which is held to help the tissues heal. "
+     "Foods that supply calcium and sulfur include onions, garlic, leeks, radishes, "
+     "cauliflower, kale, watercress, broccoli, almonds and sesame seeds. Drinking plenty of "
+     "water keeps the urinary tract healthy.",
      "Alcohol, heavy rich foods and too much spice.",
-     "Favour fresh, light foods and drink plenty of water to help the body clear itself of toxins.",
+     "Favour fresh, light foods and plenty of fibre, which keeps the bowels regular and eases "
+     "haemorrhoids.",
      Element::Water,
-     "Scorpios bring intensity, concentration and great determination to exercise, and once they "
-     "set a goal they rarely give up. They have excellent stamina and a fair gift for sport, "
-     "though their muscles can be tight and inflexible. They prefer to stick to a method they "
-     "trust rather than chase new fashions, and they are selective about who they train with. "
-     "Swimming, martial arts, long distance running and weight training suit them, and regular "
-     "stretching helps release stored tension."},
+     "Scorpios bring intensity, concentration and great determination to exercise, and once "
+     "they set a goal they rarely give up. They have excellent stamina and a fair gift for "
+     "sport, though their muscles can be tight and inflexible. They prefer to stick to a method "
+     "they trust rather than chase new fashions, and they are selective about who they train "
+     "with. Swimming, martial arts, long-distance running and weight training suit them, and "
+     "regular stretching helps release stored tension."},
     {SunSign::Sagittarius,
      "Sagittarius rules the thighs, the hips and the liver. Its natives are prone to sciatica, hip "
      "trouble, pulled hamstrings and injuries from sport or accidents on the move. A fondness for "
      "good food and drink can burden the liver, leading to weight gain around the hips and thighs "
      "and a sluggish feeling.",
      "The cell salt of Sagittarius is silica, which helps keep the skin, hair, nails and "
-     "connective tissues strong. Foods rich in it include oats, barley, brown rice, whole wheat, "
-     "figs, prunes, strawberries, cucumbers, onions, asparagus and the skins of fruit and "
-     "vegetables.",
+     "connective tissues strong. Foods rich in it include oats, barley, brown rice, whole "
+     "wheat, green beans, bananas, raisins, cucumbers and the skins of fruit and vegetables.",
      "Too much alcohol, rich fatty foods and overeating.",
      "Eat moderate portions, limit the fats that tax the liver, and do not let an active life "
      "become an excuse to skip meals.",
@@ -216,12 +215,12 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "prone to stiff and painful knees, arthritis, rheumatism, brittle bones and dental problems, "
      "as well as dry skin. A tendency to overwork and to carry worry quietly can also show as "
      "tension in the joints and a lowered resistance to colds.",
-     "The cell salt of Capricorn is calcium phosphate, which is needed to build strong bones and "
-     "teeth. Foods rich in it include milk, cheese, yoghurt, almonds, sesame seeds, beans, "
-     "lentils, broccoli, cabbage, spinach, figs, oranges and whole grains.",
-     "Too much coffee, red meat and acid forming foods that aggravate the joints.",
-     "Include calcium rich foods every day with enough vitamin D, and do not skip meals when work "
-     "is pressing.",
+     "The cell salt of Capricorn is calcium phosphate, which is needed to build strong bones "
+     "and teeth. Foods rich in it include milk, cheese, yoghurt, almonds, sesame seeds, tinned "
+     "sardines, beans, lentils, broccoli, kale and whole grains.",
+     "Too much coffee, red meat and acid-forming foods that aggravate the joints.",
+     "Include calcium-rich foods every day with enough vitamin D, and do not skip meals when "
+     "work is pressing.",
      Element::Earth,
      "Capricorns approach exercise the way they approach work, with discipline, focus and a clear "
      "goal, and their stamina is excellent. They are reasonably athletic and will keep at a "
@@ -235,8 +234,8 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "and other circulatory troubles. Their nerves can be highly strung, and sudden stress may "
      "bring on spasms, palpitations or unusual symptoms.",
      "The cell salt of Aquarius is sodium chloride, which helps keep the fluids of the body in "
-     "balance. Foods rich in it include celery, spinach, cabbage, lettuce, radishes, tomatoes, "
-     "lentils, almonds, apples, strawberries and fresh fish, along with plenty of water.",
+     "balance. Ordinary table salt supplies it, usually more than enough; among whole foods it "
+     "is found in celery, chard, spinach, beetroot, carrots, seaweed, olives and shellfish.",
      "Fatty and fried foods, and too much sugar.",
      "Follow a diet that is low in fat content and high in protein content.", Element::Air,
      "Aquarians are gifted athletes with good stamina and a strong ability to focus once an "
@@ -251,17 +250,17 @@ constexpr std::array<DietProfile, 12> kDietProfiles{{
      "retention. Their immunity can be low, so they catch colds easily, and they are sensitive to "
      "drugs, alcohol and the moods of those around them.",
      "The cell salt of Pisces is iron phosphate, which helps carry oxygen in the blood and "
-     "supports immunity. Foods rich in it include spinach, lettuce, beets, lentils, beans, barley, "
-     "whole wheat, raisins, dates, apricots, eggs and lean meat.",
+     "supports immunity. Foods rich in iron and phosphorus include lean red meat, eggs, "
+     "lentils, beans, chickpeas, spinach, pumpkin seeds, whole wheat, barley and dried apricots.",
      "Alcohol and too much caffeine, salt and sugar.",
-     "Eat light, nourishing meals at regular times and drink plenty of water to help the body "
-     "clear excess fluid.",
+     "Eat light, nourishing meals at regular times, and go easy on salt, which makes the body "
+     "hold water and the ankles swell.",
      Element::Water,
      "Pisceans are not drawn to hard sport and tire easily, but they are naturally supple and "
-     "graceful, and they enjoy moving to music. Their attention drifts and strict routines do not "
-     "suit them, so they need gentle variety and the company of friends to keep them going. "
-     "Swimming, dancing, yoga, tai chi and walking by the water suit them best. Comfortable, well "
-     "fitted shoes are essential, and a foot massage after exercise is a welcome treat."},
+     "graceful, and they enjoy moving to music. Their attention drifts and strict routines do "
+     "not suit them, so they need gentle variety and the company of friends to keep them going. "
+     "Swimming, dancing, yoga, tai chi and walking by the water suit them best. Comfortable, "
+     "well-fitted shoes are essential, and a foot massage after exercise is a welcome treat."},
 }};
 
 constexpr std::array<ElementConstitution, 4> kElementConstitutions{{

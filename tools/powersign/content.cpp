@@ -63,7 +63,7 @@ constexpr SignText kDescriptions[] = {
     {SunSign::Leo,
      "You are driven to create and to be seen for what you make. Pluto in Leo gives you a "
      "strong will and the urge to leave your mark, whether in art, leadership or raising "
-     "children. Your transformation comes when pride gives way to generosity, and you use your "
+     "children. The real change begins once pride gives way to generosity and you use your "
      "confidence to lift others up instead of standing above them."},
     {SunSign::Virgo,
      "You feel the urge to improve things, starting with your own body, habits and daily work. "
@@ -83,8 +83,8 @@ constexpr SignText kDescriptions[] = {
     {SunSign::Sagittarius,
      "You search for meaning beyond the borders you were born into. Pluto in Sagittarius brings "
      "changes in belief, education and travel, and it urges you to question what you were "
-     "taught. You may break with rigid views and find your own truth through wide experience. "
-     "Your strength grows when your faith stays open to other people's answers."},
+     "taught. You may break with rigid views and find your own truth through wide experience. A "
+     "faith that stays open to other people's answers is the one that carries you furthest."},
     {SunSign::Capricorn,
      "You are here to take a hard look at the structures that shape your world, from "
      "governments and companies to your own ambitions. Pluto in Capricorn tears down what has "

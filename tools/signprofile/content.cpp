@@ -21,9 +21,10 @@ struct SignProfile {
 
 // People are listed by year of birth. Nobody here was born within a day of a sign's edge in
 // any of the usual boundary tables, so the sign holds whichever one a reader trusts. Dates are
-// Gregorian (New Style for Tchaikovsky, Tolstoy, Tesla and Dostoevsky); Michelangelo's is the
-// Julian date he is known by, which lies in Pisces in either calendar. People born under the
-// Julian calendar whose Gregorian birthday falls in another sign are left out.
+// Gregorian (New Style for Jefferson, Tchaikovsky, Tolstoy, Tesla and Dostoevsky);
+// Michelangelo's is the Julian date he is known by. Anyone born where the Julian calendar was
+// still in use is listed only if the birthday falls in the same sign in both calendars, which
+// is why George Washington (born 11 February 1731 Old Style, an Aquarius) is not a Piscean here.
 constexpr std::array<SignProfile, 12> kSignProfiles{{
     {SunSign::Aries,
      {{{"Thomas Jefferson", 1743, 4, 13},
@@ -264,8 +265,8 @@ constexpr std::array<SignProfile, 12> kSignProfiles{{
      R"(present with them.)"},
     {SunSign::Pisces,
      {{{"Michelangelo", 1475, 3, 6},
-       {"George Washington", 1732, 2, 22},
        {"Victor Hugo", 1802, 2, 26},
+       {"Alexander Graham Bell", 1847, 3, 3},
        {"Albert Einstein", 1879, 3, 14},
        {"Elizabeth Taylor", 1932, 2, 27},
        {"Steve Jobs", 1955, 2, 24}}},

@@ -11,9 +11,9 @@ namespace {
 // take it only with care.
 constexpr std::array<AsanaEntry, kAsanaCount> kCatalogue{{
     {AsanaId::Sarvangasana, "Sarvangasana", "Shoulder Stand Pose",
-     "Sarvanga is a Sanskrit term, which means the entire body. In this posture the whole body is "
-     "lifted and held upright on the shoulders, so that every part of it takes part in the pose "
-     "and gains from it.",
+     "Sarvanga is a Sanskrit term, which means the entire body. In this posture the whole body "
+     "is raised and balanced on the shoulders, so that the pose works on it from the neck to "
+     "the toes.",
      "1. Lie down flat on the floor.\r\n"
      "2. Keeping your arms beside you with the palms down, bend your knees and slowly raise your "
      "legs, then your hips, pressing the palms into the floor.\r\n"
@@ -69,17 +69,17 @@ constexpr std::array<AsanaEntry, kAsanaCount> kCatalogue{{
     {AsanaId::Halasana, "Halasana", "Plough Posture",
      "Hala is the Sanskrit word for a plough. With the legs brought over the head and the toes on "
      "the floor behind it, the body takes the shape of the wooden plough of the Indian fields.",
-     "1. Lie on your back with a folded blanket under your shoulders, arms by your sides and palms "
-     "down.\r\n"
-     "2. Press your palms down and raise both legs slowly until they point straight up, lifting "
-     "the hips and supporting the back with your hands.\r\n"
-     "3. Lower the legs slowly over your head and, if you can do so comfortably, touch the floor "
-     "behind your head with your toes; otherwise let them rest as far as they go without "
+     "1. Lie on your back with a folded blanket under your shoulders, arms by your sides and "
+     "palms down.\r\n"
+     "2. Press your palms into the floor and raise both legs slowly until they point straight "
+     "up, then lift your hips and support your lower back with your hands.\r\n"
+     "3. Lower the legs slowly over your head and, if you can do so comfortably, touch the "
+     "floor behind your head with your toes; otherwise let them rest as far as they go without "
      "strain.\r\n"
-     "4. Keep your neck still and your weight on the shoulders, not the neck, and breathe evenly "
-     "for a few breaths.\r\n"
-     "5. Roll back down slowly, one vertebra at a time, with the hands supporting the back, and "
-     "rest in Savasana.",
+     "4. Keep your neck still and your weight on the shoulders, not the neck, and breathe "
+     "evenly for a few breaths.\r\n"
+     "5. Bring your arms back to the floor, palms down, and roll down slowly, one vertebra at a "
+     "time, then rest in Savasana.",
      "1. Stretches the spine, the shoulders and the backs of the legs.\r\n"
      "2. Tones the abdominal muscles and supports digestion.\r\n"
      "3. Calms the nervous system and relieves fatigue.",
@@ -169,12 +169,13 @@ constexpr std::array<AsanaEntry, kAsanaCount> kCatalogue{{
      "feet.",
      "Paschimottaasanaa :-", "08-paschimottasana.svg"},
     {AsanaId::YogaMudra, "Yoga Mudra", "Scaling Pose",
-     "Mudra means a seal or a gesture in Sanskrit. Yoga Mudra, the seal of yoga, is taken seated "
-     "in the lotus posture, bending forward until the forehead rests on the floor with the hands "
-     "clasped behind the back.",
+     "Mudra means a seal or a gesture in Sanskrit. Yoga Mudra, the seal of yoga, is taken "
+     "seated in the lotus posture, bending forward from the hips towards the floor with the "
+     "hands clasped behind the back.",
      "1. Sit in Padmasana, or cross-legged if the lotus is not comfortable, with your back "
      "straight.\r\n"
-     "2. Bring your hands behind your back and hold one wrist with the other hand.\r\n"
+     "2. Bring your hands behind your back and clasp them, or hold one wrist with the other "
+     "hand.\r\n"
      "3. Breathe in deeply and sit tall.\r\n"
      "4. Breathe out and bend forward slowly from the hips, bringing your forehead towards the "
      "floor in front of you.\r\n"
@@ -211,14 +212,14 @@ constexpr std::array<AsanaEntry, kAsanaCount> kCatalogue{{
      "hands with the elbows pressed into the belly, like a peacock with its tail spread out "
      "behind it.",
      "1. Kneel on the floor with your knees apart and sit back on your heels.\r\n"
-     "2. Place your palms on the floor between your knees with the fingers pointing back towards "
-     "your feet.\r\n"
+     "2. Place your palms on the floor between your knees with the fingers pointing back "
+     "towards your feet.\r\n"
      "3. Bend your elbows and bring them together, pressing them into your abdomen near the "
      "navel.\r\n"
-     "4. Lean forward, resting your chest on your upper arms, and stretch your legs straight back "
-     "with the toes on the floor.\r\n"
-     "5. Shift your weight forward slowly until your feet lift and your body is level, held up by "
-     "your hands; balance for a few breaths.\r\n"
+     "4. Lean forward so that your belly rests on your elbows, and stretch your legs straight "
+     "back with the toes on the floor.\r\n"
+     "5. Shift your weight forward slowly until your feet lift and your body is level, held up "
+     "by your hands; balance for a few breaths.\r\n"
      "6. Lower your feet to the floor, then your knees, and rest.",
      "1. Strengthens the wrists, forearms and shoulders.\r\n"
      "2. Tones the abdominal muscles and organs.\r\n"
@@ -237,11 +238,11 @@ constexpr std::array<AsanaEntry, kAsanaCount> kCatalogue{{
      "1. Kneel on the floor with your knees together and the tops of your feet flat on the "
      "mat.\r\n"
      "2. Let your big toes touch and your heels move slightly apart.\r\n"
-     "3. Sit back slowly so that your buttocks rest between your heels.\r\n"
+     "3. Sit back slowly so that your buttocks rest on your heels.\r\n"
      "4. Place your hands on your thighs, palms down, and keep your back, neck and head "
      "upright.\r\n"
-     "5. Breathe slowly and sit for a few minutes, then come up onto your knees and stretch your "
-     "legs out.",
+     "5. Breathe slowly and sit for a few minutes, then come up onto your knees and stretch "
+     "your legs out.",
      "Vajrasana aids digestion when taken after meals, strengthens the thighs and ankles, keeps "
      "the back upright and gives a calm, steady seat for breathing exercises and meditation.",
      "Avoid this posture with a knee or ankle injury or after knee surgery. If kneeling is "
