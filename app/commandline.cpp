@@ -299,7 +299,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                     threeBoxes ? QStringLiteral("give --first [--middle] --last")
                                                : QStringLiteral("give --name")));
     }
-    // --first is the one box's other name; given both, neither would be dropped unseen.
+    // --first also fills the one name box; given with --name, one would be dropped unseen.
     if (!threeBoxes && parser.isSet(QStringLiteral("name")) &&
         parser.isSet(QStringLiteral("first")))
         return refused(QStringLiteral("%1 takes --name or --first, not both.")
