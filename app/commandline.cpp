@@ -81,7 +81,9 @@ std::optional<Format> formatNamed(const QString &name)
 // that day is the tool's own check, with its own message.
 std::optional<BirthInput> parseBorn(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})$)"));
+    // Anchored at the very end: "$" alone would let a final line end through.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"((\d{4})-(\d{2})-(\d{2}))")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -196,6 +198,70 @@ Outcome checkInput(const InputProfile &profile, const BirthInput &input)
     return {};
 }
 
+// A saved reading must give the name back whole, as the report window's Save
+// makes sure; here there is no one to ask, so nothing is written.
+Outcome checkSavedName(const QString &name)
+{
+    const std::optional<SavedNameLoss> loss = savedNameLoss(name);
+    if (!loss)
+        return {};
+    return refused(loss->explanation +
+                   (loss->nothingLeft
+                        ? QStringLiteral("\nNothing was written.")
+                        : QStringLiteral("\nNothing was written: leave out --save, or give the "
+                                         "name without them.")));
+}
+
+// Every option at most once, and none with an empty value: the last of two
+// would win unseen, and an empty file name or format would quietly mean the
+// default.
+Outcome checkOptionsGiven(const QCommandLineParser &parser)
+{
+    QStringList seen;
+    for (const QString &option : parser.optionNames()) {
+        if (seen.contains(option))
+            return refused(QStringLiteral("--%1 is given more than once.").arg(option));
+        seen << option;
+    }
+    for (const char *option : {"save", "output", "format"}) {
+        const QString name = QLatin1String(option);
+        if (parser.isSet(name) && parser.value(name).isEmpty())
+            return refused(name == QLatin1String("format")
+                               ? QStringLiteral("--format is one of text, html, pdf.")
+                               : QStringLiteral("--%1 wants a file name.").arg(name));
+    }
+    return {};
+}
+
+// The saved reading gives the person; an option that would change it, or
+// save it again, has nothing to act on.
+Outcome checkOpenOptions(const QCommandLineParser &parser)
+{
+    for (const char *option : {"name", "born", "first", "middle", "last", "fruit"}) {
+        if (parser.isSet(QLatin1String(option)))
+            return refused(
+                QStringLiteral("open takes no --%1: the saved reading gives the name and date.")
+                    .arg(QLatin1String(option)));
+    }
+    if (parser.isSet(QStringLiteral("save")))
+        return refused(QStringLiteral("open takes no --save: the file is a saved reading."));
+    return {};
+}
+
+// One file written twice would hold only the second write, and a reading
+// written over the file it was opened from is lost.
+Outcome checkDistinctFiles(const Request &request, const QString &openedPath)
+{
+    if (request.outputPath.isEmpty())
+        return {};
+    if (!request.savePath.isEmpty() && namesTheSameFile(request.savePath, request.outputPath))
+        return refused(QStringLiteral("--save and --output name the same file; they must differ."));
+    if (!openedPath.isEmpty() && namesTheSameFile(openedPath, request.outputPath))
+        return refused(QStringLiteral("--output names the saved reading being opened; they must "
+                                      "differ."));
+    return {};
+}
+
 Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, Request &request)
 {
     const std::optional<ToolId> tool = toolFromCommandWord(toolName);
@@ -229,6 +295,11 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                     threeBoxes ? QStringLiteral("give --first [--middle] --last")
                                                : QStringLiteral("give --name")));
     }
+    // --first also fills the one name box; given with --name, one would be dropped unseen.
+    if (!threeBoxes && parser.isSet(QStringLiteral("name")) &&
+        parser.isSet(QStringLiteral("first")))
+        return refused(QStringLiteral("%1 takes --name or --first, not both.")
+                           .arg(QLatin1String(toolRow(*tool).commandWord)));
     const QStringList given = profile.nameBoxCount == 3
                                   ? QStringList{parser.value(QStringLiteral("first")),
                                                 parser.value(QStringLiteral("middle")),
@@ -259,7 +330,10 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                .arg(QLatin1String(format->extension)));
     }
     request.input.fruit = parser.value(QStringLiteral("fruit"));
-    return checkInput(profile, request.input);
+    const Outcome checked = checkInput(profile, request.input);
+    if (checked.status != kDone || request.savePath.isEmpty() || !savedReadingFormat(*tool))
+        return checked;
+    return checkSavedName(birthDataOf(request.input).name);
 }
 
 Outcome openCommand(const QString &path, Request &request)
@@ -331,6 +405,10 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &er
     }
     const QStringList words = parser.positionalArguments();
     Request request;
+    if (const Outcome given = checkOptionsGiven(parser); given.status != kDone) {
+        err << given.message << '\n';
+        return given.status;
+    }
     const std::optional<Format> format = formatNamed(parser.value(QStringLiteral("format")));
     if (!format) {
         err << "--format is one of text, html, pdf.\n";
@@ -342,11 +420,14 @@ int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &er
 
     Outcome outcome;
     if (words.size() == 2 && words[0] == QLatin1String("read")) {
-        outcome = readCommand(parser, words[1], request);
+        outcome = checkDistinctFiles(request, QString());
+        if (outcome.status == kDone)
+            outcome = readCommand(parser, words[1], request);
     } else if (words.size() == 2 && words[0] == QLatin1String("open")) {
-        if (!request.savePath.isEmpty())
-            outcome = refused(QStringLiteral("open does not take --save."));
-        else
+        outcome = checkOpenOptions(parser);
+        if (outcome.status == kDone)
+            outcome = checkDistinctFiles(request, words[1]);
+        if (outcome.status == kDone)
             outcome = openCommand(words[1], request);
     } else {
         outcome = refused(QStringLiteral("Usage: orbelle read TOOL --born YYYY-MM-DD --name NAME "

@@ -1,5 +1,6 @@
 #include "safefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,7 +23,35 @@ void setError(QString *error, const QString &text)
 
 ReadOpenedHook g_readOpenedHook = nullptr;
 
+// Where a write to the path lands: links followed, even one to a file not made
+// yet, and the folder's own links and dots resolved.
+QString landingPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int hop = 0; hop < 32 && info.isSymLink(); ++hop)
+        info = QFileInfo(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+                           info.fileName());
+}
+
 } // namespace
+
+bool namesTheSameFile(const QString &first, const QString &second)
+{
+    if (landingPath(first) == landingPath(second))
+        return true;
+#ifdef Q_OS_UNIX
+    struct stat a {
+    };
+    struct stat b {
+    };
+    if (::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+        ::stat(QFile::encodeName(second).constData(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#endif
+    return false;
+}
 
 void setReadOpenedHookForTests(ReadOpenedHook hook)
 {

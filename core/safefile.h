@@ -43,6 +43,11 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
 // in its place is refused instead of hanging the program.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *error);
 
+// True when writing to both paths would write one file: the same path once
+// links are followed (also for a file not made yet), or the same file by
+// device and inode (a hard link).
+bool namesTheSameFile(const QString &first, const QString &second);
+
 // For tests only: runs inside readRegularFile between the open and the check,
 // where a test swaps the path for something else to show that the check and
 // the read judge what was opened, not what the name leads to afterwards.

@@ -33,6 +33,36 @@ void setReason(QString *reason, const char *text)
         *reason = QString::fromLatin1(text);
 }
 
+// One code point: a surrogate pair, or a single unit (a lone surrogate too).
+qsizetype pointLength(const QString &text, qsizetype at)
+{
+    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}
+
+// Written out and read back, the character is itself again, and Open takes it.
+bool savedReadingKeeps(const QString &point)
+{
+    const QByteArray code = toWindows1252(point);
+    return code.size() == 1 && fromWindows1252(unscrambleCodes(scrambleCodes(code))) == point &&
+           !holdsControlCharacter(point);
+}
+
+// How a message shows a character: as itself when it can be seen.
+QString shownCharacter(const QString &point)
+{
+    const char32_t code = point.size() == 2 ? QChar::surrogateToUcs4(point.at(0), point.at(1))
+                                            : char32_t(point.at(0).unicode());
+    const QChar::Category category = QChar::category(code);
+    const bool visible =
+        QChar::isPrint(code) && !QChar::isSpace(code) && category != QChar::Mark_NonSpacing &&
+        category != QChar::Mark_SpacingCombining && category != QChar::Mark_Enclosing;
+    if (visible)
+        return point;
+    return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
 bool holdsControlCharacter(const QString &text)
@@ -65,6 +95,60 @@ bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format
     const QString fileName = QFileInfo(path).fileName();
     const QString suffix = QLatin1Char('.') + QLatin1String(format.extension);
     return fileName.size() > suffix.size() && fileName.endsWith(suffix);
+}
+
+QString withSavedReadingExtension(const QString &path, const SavedReadingFormat &format)
+{
+    if (namesSavedReadingFile(path, format))
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(format.extension);
+}
+
+QStringList charactersSavedReadingsCannotKeep(const QString &name)
+{
+    QStringList lost;
+    for (qsizetype i = 0; i < name.size();) {
+        const QString point = name.mid(i, pointLength(name, i));
+        i += point.size();
+        if (!savedReadingKeeps(point)) {
+            const QString shown = shownCharacter(point);
+            if (!lost.contains(shown))
+                lost << shown;
+        }
+    }
+    return lost;
+}
+
+QString nameSavedReadingKeeps(const QString &name)
+{
+    QString kept;
+    for (qsizetype i = 0; i < name.size();) {
+        const QString point = name.mid(i, pointLength(name, i));
+        i += point.size();
+        if (savedReadingKeeps(point))
+            kept += point;
+    }
+    return kept.trimmed();
+}
+
+std::optional<SavedNameLoss> savedNameLoss(const QString &name)
+{
+    const QStringList lost = charactersSavedReadingsCannotKeep(name);
+    const bool nothingLeft = nameSavedReadingKeeps(name).isEmpty();
+    if (lost.isEmpty() && !nothingLeft)
+        return std::nullopt;
+    if (lost.isEmpty())
+        return SavedNameLoss{QStringLiteral("The name is blank, and a saved reading without a "
+                                            "name would not open again, so the reading cannot "
+                                            "be saved."),
+                             true};
+    QString explanation =
+        QStringLiteral("The name holds characters that cannot be kept in a saved reading: %1.")
+            .arg(lost.join(QStringLiteral(", ")));
+    if (nothingLeft)
+        explanation += QStringLiteral(" Without them no name is left, so the reading cannot "
+                                      "be saved.");
+    return SavedNameLoss{explanation, nothingLeft};
 }
 
 QString dialogFilter(const char *pipeFilter)

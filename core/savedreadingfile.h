@@ -36,6 +36,10 @@ bool hasExtension(const QString &path, const SavedReadingFormat &format);
 // What a save dialog would give: a file name, then a dot and the extension.
 bool namesSavedReadingFile(const QString &path, const SavedReadingFormat &format);
 
+// The path a save writes to: a name that does not end in the tool's extension
+// gets it added ("abc.txt" -> "abc.txt.hel"), so Open's filter and test accept it.
+QString withSavedReadingExtension(const QString &path, const SavedReadingFormat &format);
+
 // "QJ Free Health Astrology | *.hel" -> "QJ Free Health Astrology (*.hel)"
 QString dialogFilter(const char *pipeFilter);
 
@@ -56,6 +60,22 @@ QStringList decodeSavedReadingLines(const QByteArray &bytes);
 // separators and the marks that reorder text: none belongs in a name, and
 // each could forge or disguise a line of a report.
 bool holdsControlCharacter(const QString &text);
+
+// The characters of a name that a saved reading cannot give back: those with
+// no Windows-1252 code, those the shift would push past 255 (é to ÿ) and
+// controls, which Open refuses. Each once, in the order of first appearance,
+// invisible ones written as U+XXXX.
+QStringList charactersSavedReadingsCannotKeep(const QString &name);
+// The name as a saved reading gives it back: those characters left out, trimmed.
+QString nameSavedReadingKeeps(const QString &name);
+
+// Why a name would not come back whole from a saved reading.
+struct SavedNameLoss {
+    QString explanation;      // names the characters lost, or says the name is blank
+    bool nothingLeft = false; // it would come back empty: Open would refuse the file
+};
+// Nothing when the name comes back as it is.
+std::optional<SavedNameLoss> savedNameLoss(const QString &name);
 
 // The entries a saved reading selects. Every field must be an entry of its
 // list, no field may hold a control character, and the name must fit a name box.

@@ -13,6 +13,7 @@
 #include "shell/windowplacement.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,15 +150,39 @@ void ReportWindow::printWithDialog()
 void ReportWindow::save()
 {
     const SavedReadingFormat *format = &m_savedFormat;
-    const QString path = m_context.platform.saveFileName(
-        this, {QString::fromUtf8(format->saveTitle), dialogFilter(format->saveFilter),
-               QString::fromLatin1(format->extension)});
-    if (path.isEmpty())
+    Platform &platform = m_context.platform;
+    BirthData data = m_person;
+    // A saved reading holds only what Open can give back; the user hears what
+    // would be lost before choosing a file, never after.
+    if (const std::optional<SavedNameLoss> loss = savedNameLoss(data.name)) {
+        if (loss->nothingLeft) {
+            platform.showMessage(this, MessageIcon::Information, loss->explanation);
+            return;
+        }
+        if (!platform.askYesNo(this, MessageIcon::Information,
+                               loss->explanation +
+                                   QStringLiteral(" Save the reading without them?")))
+            return;
+        data.name = nameSavedReadingKeeps(data.name);
+    }
+    const QString chosen = platform.saveFileName(this, {QString::fromUtf8(format->saveTitle),
+                                                        dialogFilter(format->saveFilter),
+                                                        QString::fromLatin1(format->extension)});
+    if (chosen.isEmpty())
+        return;
+    // Open lists and takes only the tool's own extension. The dialog asked
+    // before replacing the name as typed, not the one with the extension added.
+    const QString path = withSavedReadingExtension(chosen, *format);
+    const QFileInfo target(path);
+    if (path != chosen && (target.exists() || target.isSymLink()) &&
+        !platform.askYesNo(this, MessageIcon::Information,
+                           QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                               .arg(target.fileName())))
         return;
     QString error;
-    if (!writeSavedReading(path, m_person, format->layout, &error)) {
-        m_context.platform.showMessage(this, MessageIcon::Critical,
-                                       QStringLiteral("The reading was not saved.\n%1").arg(error));
+    if (!writeSavedReading(path, data, format->layout, &error)) {
+        platform.showMessage(this, MessageIcon::Critical,
+                             QStringLiteral("The reading was not saved.\n%1").arg(error));
     }
 }
 

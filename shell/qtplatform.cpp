@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTextDocument>
 #include <QWidget>
@@ -48,6 +49,29 @@ int runMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
 }
 
 } // namespace
+
+void preparePrintDialog(QPrintDialog &dialog, const PrintJob &job)
+{
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+    if (!job.selection) {
+        dialog.setOptions(options);
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        return;
+    }
+    options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    // The range's buttons are Qt's own; unfold the part that holds them, the
+    // way the dialog's "Options >>" button does, when it is folded.
+    auto *selection = dialog.findChild<QRadioButton *>(QStringLiteral("printSelection"));
+    if (!selection || selection->isVisibleTo(&dialog))
+        return;
+    if (!QMetaObject::invokeMethod(&dialog, "_q_collapseOrExpandDialog")) {
+        for (QWidget *w = selection->parentWidget(); w && w != &dialog; w = w->parentWidget())
+            w->setVisible(true);
+    }
+    selection->setChecked(true);
+}
 
 void QtPlatform::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
 {
@@ -108,15 +132,7 @@ bool QtPlatform::print(QWidget *parent, const PrintJob &job)
         return printer.printerState() != QPrinter::Error;
     }
     QPrintDialog dialog(&printer, parent);
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
-    if (job.selection) {
-        options |= QAbstractPrintDialog::PrintSelection;
-        dialog.setOptions(options);
-        dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    } else {
-        dialog.setOptions(options);
-        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    }
+    preparePrintDialog(dialog, job);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool selectionOnly =

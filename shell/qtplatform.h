@@ -4,7 +4,14 @@
 
 #include <QFileDialog>
 
+class QPrintDialog;
+
 namespace orbelle {
+
+// Sets the printer dialog up for the job. With a selection, "Selection" is
+// chosen and in sight: Qt's own dialog folds the print range away under
+// "Options >>", where nothing would say that only the selection will print.
+void preparePrintDialog(QPrintDialog &dialog, const PrintJob &job);
 
 // The real desktop: message boxes, file and printer dialogs, the browser,
 // the clock and the per-user settings file.

@@ -1,4 +1,6 @@
+#include "app/toolcatalog.h"
 #include "core/savedreadingfile.h"
+#include "core/toolid.h"
 #include "support/files.h"
 #include "tools/food/reading.h"
 #include "tools/fruit/reading.h"
@@ -112,6 +114,12 @@ private slots:
     void helpListsAllTools();
     void yogaReportSaveAndOpen();
     void yogaRefusesAsItsWindowDoes();
+    void outputsThatNameOneFileAreRefused_data();
+    void outputsThatNameOneFileAreRefused();
+    void optionsThatWouldBeDroppedAreRefused_data();
+    void optionsThatWouldBeDroppedAreRefused();
+    void savedNameComesBackOrIsRefused_data();
+    void savedNameComesBackOrIsRefused();
 
 private:
     Run run(const QStringList &arguments,
@@ -929,6 +937,251 @@ void TstCommandLine::yogaRefusesAsItsWindowDoes()
     QCOMPARE(june.status, 2);
     QCOMPARE(june.err, QByteArray("Please Enter Correct Date Or Month !\n"));
     QCOMPARE(june.out, QByteArray());
+}
+
+void TstCommandLine::outputsThatNameOneFileAreRefused_data()
+{
+    QTest::addColumn<QString>("setup");         // what else is in the folder
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the folder
+    QTest::addColumn<QByteArray>("message");
+
+    const QStringList ann{"read", "health", "--name", "ann", "--born", "1990-04-02"};
+    const QByteArray twice = "--save and --output name the same file; they must differ.\n";
+    const QByteArray overOpened =
+        "--output names the saved reading being opened; they must differ.\n";
+    QTest::newRow("one name") << ""
+                              << ann + QStringList{"--save", "@/same.hel", "--output", "@/same.hel"}
+                              << twice;
+    QTest::newRow("one file, two spellings")
+        << "" << ann + QStringList{"--save", "@/same.hel", "--output", "@/./sub/../same.hel"}
+        << twice;
+    QTest::newRow("output through a link to the saved reading")
+        << "link" << ann + QStringList{"--save", "@/in.hel", "--output", "@/link.hel"} << twice;
+    QTest::newRow("output a hard link of the saved reading")
+        << "hard link" << ann + QStringList{"--save", "@/in.hel", "--output", "@/hard.hel"}
+        << twice;
+    QTest::newRow("open over its own file")
+        << "" << QStringList{"open", "@/in.hel", "--output", "@/in.hel"} << overOpened;
+    QTest::newRow("open over its own file as PDF")
+        << "" << QStringList{"open", "@/in.hel", "--format", "pdf", "--output", "@/./in.hel"}
+        << overOpened;
+    QTest::newRow("open over its own file through a link")
+        << "link" << QStringList{"open", "@/in.hel", "--output", "@/link.hel"} << overOpened;
+    QTest::newRow("open over a hard link of its file")
+        << "hard link" << QStringList{"open", "@/hard.hel", "--output", "@/in.hel"} << overOpened;
+}
+
+// Both outputs written to one file, or a reading written over the file it
+// came from, would leave a report where a saved reading was: nothing is written.
+void TstCommandLine::outputsThatNameOneFileAreRefused()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString in = dir.filePath(QStringLiteral("in.hel"));
+    QVERIFY(writeBytes(in, johnSaved()));
+    if (setup == QLatin1String("link"))
+        QVERIFY(QFile::link(in, dir.filePath(QStringLiteral("link.hel"))));
+    if (setup == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(in).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("hard.hel"))).constData()),
+                 0);
+    const QStringList before = entries(dir.path());
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), dir.path());
+
+    const Run result = run(arguments);
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, message);
+    QCOMPARE(readAll(in), johnSaved());
+    QCOMPARE(entries(dir.path()), before);
+
+    // Apart, the same outputs are written.
+    arguments.last() = dir.filePath(QStringLiteral("apart.txt"));
+    const Run apart = run(arguments);
+    QVERIFY(apart.finished);
+    QCOMPARE(apart.status, 0);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("apart.txt"))).size() > 0);
+}
+
+void TstCommandLine::optionsThatWouldBeDroppedAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    const QStringList ann{"read", "health", "--name", "ann", "--born", "1990-04-02"};
+    const QStringList open{"open", "good.hel"};
+    for (const char *option : {"name", "born", "first", "middle", "last", "fruit"}) {
+        QTest::addRow("open with --%s", option)
+            << open + QStringList{QStringLiteral("--") + QLatin1String(option), "1990-04-02"}
+            << "open takes no --" + QByteArray(option) +
+                   ": the saved reading gives the name and date.\n";
+    }
+    QTest::newRow("open with --save")
+        << open + QStringList{"--save", "again.hel"}
+        << QByteArray("open takes no --save: the file is a saved reading.\n");
+    QTest::newRow("empty --save") << ann + QStringList{"--save", ""}
+                                  << QByteArray("--save wants a file name.\n");
+    QTest::newRow("empty --output")
+        << ann + QStringList{"--output", ""} << QByteArray("--output wants a file name.\n");
+    QTest::newRow("empty --output for open")
+        << open + QStringList{"--output", ""} << QByteArray("--output wants a file name.\n");
+    QTest::newRow("empty --format")
+        << ann + QStringList{"--format", ""} << QByteArray("--format is one of text, html, pdf.\n");
+    QTest::newRow("empty --save as --save=")
+        << ann + QStringList{"--save="} << QByteArray("--save wants a file name.\n");
+    QTest::newRow("--name twice") << ann + QStringList{"--name", "zed"}
+                                  << QByteArray("--name is given more than once.\n");
+    QTest::newRow("--born twice") << ann + QStringList{"--born", "1990-04-03"}
+                                  << QByteArray("--born is given more than once.\n");
+    QTest::newRow("--save twice") << ann + QStringList{"--save", "a.hel", "--save", "b.hel"}
+                                  << QByteArray("--save is given more than once.\n");
+    QTest::newRow("--output twice, once empty")
+        << ann + QStringList{"--output", "a.txt", "--output", ""}
+        << QByteArray("--output is given more than once.\n");
+    QTest::newRow("--format twice, the same")
+        << ann + QStringList{"--format", "text", "--format", "text"}
+        << QByteArray("--format is given more than once.\n");
+    QTest::newRow("--first twice for food")
+        << QStringList{"read", "food",   "--first", "ann",    "--first",
+                       "zed",  "--last", "lee",     "--born", "1990-04-02"}
+        << QByteArray("--first is given more than once.\n");
+    QTest::newRow("--name and --first")
+        << ann + QStringList{"--first", "zed"}
+        << QByteArray("health takes --name or --first, not both.\n");
+    QTest::newRow("--name and --first for fruit")
+        << QStringList{"read", "fruit", "--name", "ann", "--first", "zed", "--fruit", "1"}
+        << QByteArray("fruit takes --name or --first, not both.\n");
+    QTest::newRow("--name and --first for financial")
+        << QStringList{"read",    "financial", "--name", "ann",
+                       "--first", "zed",       "--born", "1990-04-02"}
+        << QByteArray("financial takes --name or --first, not both.\n");
+    QTest::newRow("--name and --last for yoga")
+        << QStringList{"read", "yoga", "--name", "ann", "--last", "zed", "--born", "1990-04-02"}
+        << QByteArray("yoga takes no --last: give --name.\n");
+    QTest::newRow("--name with --first and --last for food")
+        << QStringList{"read", "food",   "--name", "ann",    "--first",
+                       "ann",  "--last", "lee",    "--born", "1990-04-02"}
+        << QByteArray("food takes no --name: give --first [--middle] --last.\n");
+    QTest::newRow("date with a final line end")
+        << QStringList{"read", "health", "--name", "ann", "--born", "1990-04-02\n"}
+        << QByteArray("--born wants the date of birth as YYYY-MM-DD.\n");
+    QTest::newRow("date with a final carriage return")
+        << QStringList{"read", "health", "--name", "ann", "--born", "1990-04-02\r"}
+        << QByteArray("--born wants the date of birth as YYYY-MM-DD.\n");
+    QTest::newRow("date after a line end")
+        << QStringList{"read", "health", "--name", "ann", "--born", "\n1990-04-02"}
+        << QByteArray("--born wants the date of birth as YYYY-MM-DD.\n");
+}
+
+// Each would otherwise be dropped or stand for a default unseen; each row is
+// a good command but for the one thing it tests, and nothing is written.
+void TstCommandLine::optionsThatWouldBeDroppedAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("good.hel")), johnSaved()));
+    for (QString &argument : arguments) {
+        if (argument.endsWith(QLatin1String(".hel")) || argument.endsWith(QLatin1String(".txt")))
+            argument = dir.filePath(argument);
+    }
+    const Run result = run(arguments);
+    QVERIFY(result.finished);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, message);
+    QCOMPARE(entries(dir.path()), QStringList{"good.hel"});
+}
+
+void TstCommandLine::savedNameComesBackOrIsRefused_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("refusal"); // empty: saved
+
+    const QByteArray cannot = "The name holds characters that cannot be kept in a saved reading: ";
+    const QByteArray partly = "\nNothing was written: leave out --save, or give the name without "
+                              "them.\n";
+    const QByteArray nothing = " Without them no name is left, so the reading cannot be saved.\n"
+                               "Nothing was written.\n";
+    const QByteArray blank = "The name is blank, and a saved reading without a name would not "
+                             "open again, so the reading cannot be saved.\nNothing was written.\n";
+
+    for (const char *tool : {"health", "yoga", "flower", "financial"}) {
+        const bool filtered = QByteArray(tool) != "financial";
+        const QByteArray letters =
+            filtered ? QByteArray("Please Enter only Letters\n") : QByteArray();
+        const auto row = [&](const char *what, const QString &name, const QByteArray &refusal) {
+            QTest::addRow("%s, %s", tool, what) << tool << name << refusal;
+        };
+        row("letters", "ann", {});
+        row("two words, spaces around", "  mary ann ", {});
+        row("only spaces", "   ", filtered ? blank : QByteArray("Please Enter Your Name\n"));
+        row("é", QStringLiteral("josé"), filtered ? letters : cannot + "é." + partly);
+        row("only é", QStringLiteral("é"), filtered ? letters : cannot + "é." + nothing);
+        row("è, kept", QStringLiteral("liè"), letters);
+        row("ë and Ł", QStringLiteral("Zoë Łucja"), filtered ? letters : cannot + "ë, Ł." + partly);
+        row("emoji", QStringLiteral("ann 🌟"), filtered ? letters : cannot + "🌟." + partly);
+        row("zero-width joiner", QStringLiteral("an\u200Dn"),
+            filtered ? letters : cannot + "U+200D." + partly);
+    }
+}
+
+// For every name a tool takes: --save refuses it and writes nothing, or open
+// gives back the same name, day, month and year.
+void TstCommandLine::savedNameComesBackOrIsRefused()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::optional<orbelle::ToolId> id = orbelle::toolFromCommandWord(tool);
+    QVERIFY(id.has_value());
+    const orbelle::SavedReadingFormat format = *orbelle::savedReadingFormat(*id);
+    const QString saved = dir.filePath(QStringLiteral("reading.") + format.extension);
+    const QString output = dir.filePath(QStringLiteral("report.txt"));
+    const QStringList read{"read", tool, "--name", name, "--born", "1984-11-07"};
+
+    const Run save = run(read + QStringList{"--save", saved, "--output", output});
+    QVERIFY(save.finished);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(save.status, 2);
+        QCOMPARE(save.err, refusal);
+        QCOMPARE(save.out, QByteArray());
+        QCOMPARE(entries(dir.path()), QStringList());
+        return;
+    }
+    QCOMPARE(save.status, 0);
+    QCOMPARE(save.err, QByteArray());
+    QString error;
+    const std::optional<QStringList> lines = orbelle::readSavedReadingLines(saved, &error);
+    QVERIFY2(lines.has_value(), qPrintable(error));
+    const std::optional<orbelle::SavedReading> back =
+        orbelle::interpretSavedLines(*lines, format.layout, 1900, 2050);
+    QVERIFY(back.has_value());
+    // The name as the tool took it: through its key filter, trimmed.
+    const QString taken =
+        tool == QLatin1String("financial") ? name.trimmed() : name.trimmed().toUpper();
+    QCOMPARE(back->name, taken);
+    QCOMPARE(back->day, 7);
+    QCOMPARE(back->month, 11);
+    QCOMPARE(back->year, 1984);
+
+    const Run open = run({"open", saved});
+    QVERIFY(open.finished);
+    QCOMPARE(open.status, 0);
+    QCOMPARE(open.out, readAll(output));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

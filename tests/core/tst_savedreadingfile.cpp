@@ -131,6 +131,13 @@ private slots:
     void formatForPath();
     void dialogFilter_data();
     void dialogFilter();
+    void savedNameLoss_data();
+    void savedNameLoss();
+    void everyCharacterComesBackOrIsNamed();
+    void extensionAddedForSave_data();
+    void extensionAddedForSave();
+    void sameFile_data();
+    void sameFile();
 };
 
 void TstSavedReadingFile::encodeSavedReading_data()
@@ -604,6 +611,13 @@ void TstSavedReadingFile::interpretRefuses_data()
     QTest::newRow("name one past a box")
         << john(QString(kNameMaxLength + 1, 'A')) << SavedLayout::NameDayMonthYear
         << QStringLiteral("The name is longer than a name box holds.");
+    // The reordering marks, each end of every range, and the isolates most of all.
+    for (const char16_t mark : {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202E', u'\u2066',
+                                u'\u2067', u'\u2068', u'\u2069'}) {
+        QTest::addRow("U+%04X in the name", unsigned(mark))
+            << john(QStringLiteral("JO") + QChar(mark) + "HN") << SavedLayout::NameDayMonthYear
+            << controlReason;
+    }
     QTest::newRow("CR after the month") << QStringList{"JOHN", "10", "May\r", "1975"}
                                         << SavedLayout::NameDayMonthYear << controlReason;
 
@@ -742,6 +756,200 @@ void TstSavedReadingFile::dialogFilter()
     QFETCH(QByteArray, pipeFilter);
     QFETCH(QString, expected);
     QCOMPARE(orbelle::dialogFilter(pipeFilter.constData()), expected);
+}
+
+void TstSavedReadingFile::savedNameLoss_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lost");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("capitals") << "JOHN" << QStringList() << "JOHN";
+    QTest::newRow("punctuation") << "O'Neil-Smith, Jr." << QStringList() << "O'Neil-Smith, Jr.";
+    // 232 + 23 = 255 is the last code a shift keeps; 233 (é) is the first it drops.
+    QTest::newRow("è is kept") << QStringLiteral("Liè") << QStringList() << QStringLiteral("Liè");
+    QTest::newRow("é is not") << QStringLiteral("José") << QStringList{QStringLiteral("é")}
+                              << "Jos";
+    QTest::newRow("ÿ, the last code")
+        << QStringLiteral("Aÿ") << QStringList{QStringLiteral("ÿ")} << "A";
+    QTest::newRow("no Windows-1252 code")
+        << QStringLiteral("Zoë Łucja") << QStringList{QStringLiteral("ë"), QStringLiteral("Ł")}
+        << "Zo ucja";
+    QTest::newRow("Windows-1252 beyond Latin-1")
+        << QStringLiteral("Œ€š") << QStringList() << QStringLiteral("Œ€š");
+    QTest::newRow("named once, in order")
+        << QStringLiteral("éüé") << QStringList{QStringLiteral("é"), QStringLiteral("ü")} << "";
+    QTest::newRow("emoji, a pair of units")
+        << QStringLiteral("ANN 🌟") << QStringList{QStringLiteral("🌟")} << "ANN";
+    QTest::newRow("zero-width joiner shown by its code")
+        << QStringLiteral("A\u200DB") << QStringList{"U+200D"} << "AB";
+    QTest::newRow("combining mark shown by its code")
+        << QStringLiteral("Ae\u0301") << QStringList{"U+0301"} << "Ae";
+    QTest::newRow("lone surrogate") << QStringLiteral("A") + QChar(0xD83C) + QStringLiteral("B")
+                                    << QStringList{"U+D83C"} << "AB";
+    // Kept by the shift, but Open refuses a file holding it.
+    QTest::newRow("tab") << "A\tB" << QStringList{"U+0009"} << "AB";
+    QTest::newRow("what is left is trimmed")
+        << QStringLiteral("é ANN ñ") << QStringList{QStringLiteral("é"), QStringLiteral("ñ")}
+        << "ANN";
+    QTest::newRow("only spaces") << "   " << QStringList() << "";
+    QTest::newRow("empty") << "" << QStringList() << "";
+}
+
+void TstSavedReadingFile::savedNameLoss()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, lost);
+    QFETCH(QString, kept);
+
+    QCOMPARE(charactersSavedReadingsCannotKeep(name), lost);
+    QCOMPARE(nameSavedReadingKeeps(name), kept);
+    const std::optional<SavedNameLoss> loss = orbelle::savedNameLoss(name);
+    QCOMPARE(loss.has_value(), !lost.isEmpty() || kept.isEmpty());
+    if (!loss)
+        return;
+    QCOMPARE(loss->nothingLeft, kept.isEmpty());
+    if (!lost.isEmpty())
+        QVERIFY2(loss->explanation.contains(QStringLiteral("cannot be kept in a saved reading: ") +
+                                            lost.join(QStringLiteral(", ")) + QLatin1Char('.')),
+                 qPrintable(loss->explanation));
+}
+
+// The promise Save relies on, over every character of the first plane and a
+// few beyond: written between two letters, a character either comes back from
+// the file as it was, or it is named as lost and the rest comes back.
+void TstSavedReadingFile::everyCharacterComesBackOrIsNamed()
+{
+    QList<char32_t> points;
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        points << c;
+    points << 0x1F31F << 0x1F600 << 0x10000 << 0x10FFFF;
+    int named = 0;
+    for (const char32_t point : std::as_const(points)) {
+        const QString name = QStringLiteral("A") + QString::fromUcs4(&point, 1) + QLatin1Char('B');
+        const bool lost = !charactersSavedReadingsCannotKeep(name).isEmpty();
+        const QString expected = lost ? QStringLiteral("AB") : name;
+        QCOMPARE(nameSavedReadingKeeps(name), expected);
+        const BirthData data{lost ? nameSavedReadingKeeps(name) : name, 1975, QStringLiteral("May"),
+                             10};
+        const std::optional<SavedReading> back =
+            interpretSavedLines(decodeSavedReadingLines(orbelle::encodeSavedReading(
+                                    data, SavedLayout::NameDayMonthYear)),
+                                SavedLayout::NameDayMonthYear, 1900, 2050);
+        if (!back || back->name != expected)
+            QFAIL(qPrintable(QStringLiteral("U+%1 neither comes back nor is named")
+                                 .arg(uint(point), 4, 16, QLatin1Char('0'))));
+        named += lost;
+    }
+    // Of the first 256 codes only controls and é..ÿ are lost; most of the plane is.
+    QVERIFY(named > 60000);
+}
+
+void TstSavedReadingFile::extensionAddedForSave_data()
+{
+    QTest::addColumn<ToolId>("tool");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("own extension") << ToolId::Health << "/tmp/a.hel"
+                                   << "/tmp/a.hel";
+    QTest::newRow("another extension") << ToolId::Health << "/tmp/abc.txt"
+                                       << "/tmp/abc.txt.hel";
+    QTest::newRow("upper case") << ToolId::Yoga << "/tmp/A.ZOY"
+                                << "/tmp/A.ZOY.zoy";
+    QTest::newRow("another tool's") << ToolId::Financial << "/tmp/a.flo"
+                                    << "/tmp/a.flo.zod";
+    QTest::newRow("only the extension") << ToolId::Flower << "/tmp/.flo"
+                                        << "/tmp/.flo.flo";
+    QTest::newRow("extension without the dot") << ToolId::Flower << "/tmp/aflo"
+                                               << "/tmp/aflo.flo";
+    QTest::newRow("a folder named like one") << ToolId::Health << "/tmp/x.hel/a"
+                                             << "/tmp/x.hel/a.hel";
+}
+
+void TstSavedReadingFile::extensionAddedForSave()
+{
+    QFETCH(ToolId, tool);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    const SavedReadingFormat format = *savedReadingFormat(tool);
+    QCOMPARE(withSavedReadingExtension(chosen, format), written);
+    QVERIFY(orbelle::hasExtension(written, format));
+}
+
+void TstSavedReadingFile::sameFile_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+
+    // Paths are within a fresh folder; "file" exists there, "new" does not.
+    QTest::newRow("one path") << ""
+                              << "file"
+                              << "file" << true;
+    QTest::newRow("with a dot") << ""
+                                << "file"
+                                << "./file" << true;
+    QTest::newRow("through the parent") << "sub"
+                                        << "file"
+                                        << "sub/../file" << true;
+    QTest::newRow("a file not made yet") << ""
+                                         << "new"
+                                         << "./new" << true;
+    QTest::newRow("two files") << "other"
+                               << "file"
+                               << "other" << false;
+    QTest::newRow("two files not made yet") << ""
+                                            << "new"
+                                            << "new2" << false;
+    QTest::newRow("case differs") << ""
+                                  << "new"
+                                  << "NEW" << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("symbolic link") << "link"
+                                   << "link"
+                                   << "file" << true;
+    QTest::newRow("link to a file not made yet") << "dangling"
+                                                 << "dangling"
+                                                 << "new" << true;
+    QTest::newRow("through a linked folder") << "linked folder"
+                                             << "alias/file"
+                                             << "sub/file" << true;
+    QTest::newRow("hard link") << "hard link"
+                               << "hard"
+                               << "file" << true;
+#endif
+}
+
+void TstSavedReadingFile::sameFile()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("file")), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("sub/file")), "y"));
+    if (setup == QLatin1String("other"))
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("other")), "x"));
+    if (setup == QLatin1String("link"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("file")), dir.filePath(setup)));
+    if (setup == QLatin1String("dangling"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("new")), dir.filePath(setup)));
+    if (setup == QLatin1String("linked folder"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("sub")), dir.filePath("alias")));
+#ifdef Q_OS_UNIX
+    if (setup == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("file"))).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("hard"))).constData()),
+                 0);
+#endif
+    QCOMPARE(namesTheSameFile(dir.filePath(first), dir.filePath(second)), same);
+    QCOMPARE(namesTheSameFile(dir.filePath(second), dir.filePath(first)), same);
 }
 
 QTEST_GUILESS_MAIN(TstSavedReadingFile)

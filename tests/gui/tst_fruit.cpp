@@ -3,6 +3,7 @@
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 #include "tools/fruit/content.h"
+#include "tools/fruit/fruitreadingwindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ private slots:
     void chooserAsDesigned();
     void box8ShowsThePineapple();
     void resultBackThenAnotherFruitLeavesNothingOfTheFirst();
+    void onlyTheTwelveFruitsCanBeChosen();
     void newRequestStartsOnTheChooser();
     void fruitChosenByKeyboardAlone();
     void everyInterpretationFitsTheResult();
@@ -247,6 +249,26 @@ void TstFruit::resultBackThenAnotherFruitLeavesNothingOfTheFirst()
     QCOMPARE(big->picture(), fruit::fruitPicturePath(12));
     QCOMPARE(big->accessibleName(), QStringLiteral("Pear"));
     QVERIFY(!reading->findChild<QLabel *>("lblFruitDesc")->text().contains("apple"));
+}
+
+// The chooser's boxes name fruits 0 to 11; any other number leaves the window
+// as it was, on the chooser with the last fruit behind it.
+void TstFruit::onlyTheTwelveFruitsCanBeChosen()
+{
+    QWidget *reading = read(QStringLiteral("ann"));
+    chooseByClick(reading, 11);
+    QTest::mouseClick(reading->findChild<QPushButton *>("cmdResultBack"), Qt::LeftButton);
+    auto *window = qobject_cast<fruit::FruitReadingWindow *>(reading);
+    QVERIFY(window);
+    for (const int outside : {fruit::kFruitCount, -1}) {
+        window->choose(outside);
+        QVERIFY(reading->findChild<QWidget *>("fraChoose")->isVisible());
+        QVERIFY(!reading->findChild<QWidget *>("fraResult")->isVisible());
+        QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Pear"));
+    }
+    // The last fruit itself is one of them.
+    window->choose(fruit::kFruitCount - 1);
+    QVERIFY(reading->findChild<QWidget *>("fraResult")->isVisible());
 }
 
 void TstFruit::newRequestStartsOnTheChooser()

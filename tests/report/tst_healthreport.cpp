@@ -66,6 +66,8 @@ private slots:
     void ratingsFollowTheReportsOwnOrder();
     void endsWithTheMakerLineInPurple();
     void onlyTheReportsOwnAddressRunsAreLinks();
+    void onlyHttpAndHttpsWithAHostAreWebAddresses_data();
+    void onlyHttpAndHttpsWithAHostAreWebAddresses();
     void aPersonsNameNeverBecomesALink();
     void textStaysText();
     void exportsTheSameDocument();
@@ -176,6 +178,29 @@ void TstHealthReport::onlyTheReportsOwnAddressRunsAreLinks()
     QVERIFY(!isWebAddress(QUrl("file:///etc/passwd")));
     QVERIFY(!isWebAddress(QUrl("javascript:alert(1)")));
     QVERIFY(!isWebAddress(QUrl("https:nohost")));
+}
+
+void TstHealthReport::onlyHttpAndHttpsWithAHostAreWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("https") << "https://www.quillory.example/" << true;
+    QTest::newRow("http with a path") << "http://x.example/a?b=c" << true;
+    // Each of these has a host: only the scheme keeps it from the browser.
+    QTest::newRow("ftp") << "ftp://host/" << false;
+    QTest::newRow("file with a host") << "file://host/x" << false;
+    QTest::newRow("smb") << "smb://host/share" << false;
+    QTest::newRow("https-like scheme") << "httpsx://host/" << false;
+    // And these have the scheme but no host.
+    QTest::newRow("http without a host") << "http:///path" << false;
+    QTest::newRow("https without slashes") << "https:host" << false;
+}
+
+void TstHealthReport::onlyHttpAndHttpsWithAHostAreWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, web);
+    QCOMPARE(isWebAddress(QUrl(address)), web);
 }
 
 // A name from a crafted file or the command line stays text in every export;
