@@ -1,6 +1,7 @@
 #include "launcherwindow.h"
 
 #include "shell/banners.h"
+#include "shell/clickactivation.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/helpmenu.h"
@@ -211,7 +212,9 @@ QWidget *LauncherWindow::makeOptionPanel()
         label->installEventFilter(this);
         bool shown = true;
         if (option) {
-            label->setCursor(Qt::PointingHandCursor);
+            const ToolId id = tool->id;
+            connect(new ClickActivation(label, ClickRole::Link), &ClickActivation::activated, this,
+                    [this, id] { selectTool(id); });
             shown = tool->launcher.offered;
             label->setVisible(shown);
         }
@@ -353,15 +356,17 @@ bool LauncherWindow::eventFilter(QObject *watched, QEvent *event)
     for (int i = 0; i < kCaptionCount; ++i) {
         if (watched != m_captions[std::size_t(i)])
             continue;
-        const bool option = i >= kFirstOptionLabel;
-        if (option && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
-            setUnderlined(m_captions[std::size_t(i)], true);
+        // The option labels open their tools through their click activation;
+        // here they only underline under the pointer.
+        if (i >= kFirstOptionLabel) {
+            if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+                setUnderlined(m_captions[std::size_t(i)], true);
+            return false;
+        }
+        // A click on a welcome line closes the tool windows, as the panel does.
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            if (option)
-                selectTool(ToolId(i - kFirstOptionLabel));
-            else
-                closeToolWindows();
+            closeToolWindows();
             return true;
         }
         return false;

@@ -7,8 +7,9 @@ namespace orbelle {
 
 class Platform;
 
-// A label that opens one page of the maker's site when clicked. Its text is
-// shown as plain text, so nothing in it is ever read as markup.
+// A label that opens one page of the maker's site when clicked, or with Enter
+// or Space once Tab has reached it. Its text is shown as plain text, so
+// nothing in it is ever read as markup.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -22,18 +23,11 @@ public:
 signals:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    void activate();
+    void open();
 
     QUrl m_target;
     Platform &m_platform;
-    bool m_pressed = false;
 };
 
 } // namespace orbelle

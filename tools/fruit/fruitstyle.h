@@ -12,6 +12,5 @@ inline const QColor kCaption{0xFF, 0xD8, 0x70};
 inline const QColor kValue{0xFF, 0xFF, 0xB0};
 inline const QColor kLink{0xA8, 0xE8, 0xFF};
 inline const QColor kTile{0xFF, 0xF6, 0xE0};  // behind each small fruit
-inline const QColor kFocus{0xFF, 0x8C, 0x1A}; // ring round the fruit that has the focus
 
 } // namespace orbelle::fruit::style

@@ -1,17 +1,15 @@
 #include "asanatab.h"
 
 #include "report.h"
+#include "shell/clickactivation.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/picturebox.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace orbelle::yoga {
@@ -50,9 +48,10 @@ AsanaLabel::AsanaLabel(AsanaId asana, SunSign sign, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, kMint);
     setPalette(palette);
-    setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    connect(new ClickActivation(this, ClickRole::Link), &ClickActivation::activated, this,
+            [this] { emit chosen(m_asana); });
     setAccessibleDescription(QStringLiteral("Opens the procedure and benefits of %1")
                                  .arg(QString::fromUtf8(asanaEntry(asana).displayName)));
 }
@@ -70,49 +69,6 @@ void AsanaLabel::mouseMoveEvent(QMouseEvent *event)
 {
     setUnderlined(true);
     event->accept();
-}
-
-void AsanaLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void AsanaLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit chosen(m_asana);
-}
-
-void AsanaLabel::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        emit chosen(m_asana);
-        return;
-    default:
-        QLabel::keyPressEvent(event);
-    }
-}
-
-void AsanaLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // A label draws no focus of its own; keyboard users need to see where they are.
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = Qt::black;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 SignAsanaFrame::SignAsanaFrame(SunSign sign, QWidget *parent)

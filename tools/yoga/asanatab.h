@@ -39,14 +39,9 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     AsanaId m_asana;
-    bool m_pressed = false;
 };
 
 // fraAries ... fraPisces: the asanas recommended for one sign, top to bottom.
