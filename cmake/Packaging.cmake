@@ -25,11 +25,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.quillory.example)
-# Libraries the binary links come from dpkg-shlibdeps; what Qt loads at run
-# time does not show there: the SVG image and icon plugins and the font the
-# windows fall back to.
+# Libraries the binary links come from dpkg-shlibdeps. What Qt loads at run
+# time does not show there: the platform plugins come with libqt6gui6 and the
+# SVG image and icon plugins with libqt6svg6, both linked anyway, but the font
+# the windows fall back to must be named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Most desktops run a Wayland session, where this lets the suite run as a
 # native client instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
