@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "commandhelp.h"
 
 #include "core/datecheck.h"
 #include "core/inputprofile.h"
@@ -397,6 +398,14 @@ bool commandLineNeedsGui(const QStringList &arguments)
 
 int runCommandLine(const QStringList &arguments, QIODevice &out, QTextStream &err)
 {
+    if (const std::optional<QString> help = commandHelp(arguments)) {
+        QString error;
+        if (writeStandardOutput(help->toUtf8(), out, &error))
+            return kDone;
+        err << notWritten(QStringLiteral("standard output"), error).message << '\n';
+        err.flush();
+        return kFileFailed;
+    }
     QCommandLineParser parser;
     describeCommandLine(parser);
     if (!parser.parse(arguments)) {

@@ -72,7 +72,8 @@ void describeOptions(QCommandLineParser &parser, const QCommandLineOption &termi
         "  orbelle open FILE [--format text|html|pdf] [--output FILE]\n"
         "TOOL is one of health yoga flower financial powersign healingsign; only health,\n"
         "yoga, flower and financial make HTML, PDF and saved readings. FRUIT is 0 to 11\n"
-        "or the fruit's name as the chooser shows it."));
+        "or the fruit's name as the chooser shows it. \"orbelle read --help\",\n"
+        "\"orbelle read TOOL --help\" and \"orbelle open --help\" tell more."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(terminateAfterInit);
