@@ -126,9 +126,7 @@ void InputWindow::requestReading()
 
 void InputWindow::showInstead(ToolWindow *reading)
 {
-    hide();
-    reading->present();
-    context().panel.hidePanel();
+    handOverTo(reading, Leaving::Hide);
 }
 
 BirthData InputWindow::birthData() const

@@ -1,6 +1,5 @@
 #include "readingwindow.h"
 
-#include "launcherpanel.h"
 #include "toolwindow.h"
 
 #include <QAbstractButton>
@@ -15,10 +14,7 @@ ReadingWindow::ReadingWindow(ToolContext &context, QWidget *inputWindow, const Q
 
 void ReadingWindow::goBack()
 {
-    close();
-    if (auto *input = qobject_cast<ToolWindow *>(m_inputWindow.data()))
-        input->present();
-    context().panel.hidePanel();
+    handOverTo(qobject_cast<ToolWindow *>(m_inputWindow.data()), Leaving::Close);
 }
 
 void ReadingWindow::connectBackAndExit(QAbstractButton *back, QAbstractButton *exit)

@@ -9,7 +9,7 @@ class QAbstractButton;
 namespace orbelle {
 
 // What every reading window shares: Back returns to the input window, which
-// stayed loaded (and hidden) with its entries.
+// stayed loaded (and hidden) with its entries; see ToolWindow for the rest.
 class ReadingWindow : public ToolWindow
 {
     Q_OBJECT

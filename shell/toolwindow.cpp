@@ -65,10 +65,25 @@ void ToolWindow::finishMenus(QMenu *file, UpdateCaption updateCaption, const QSt
         addMakeMoneyEntry(menuBar(), makeMoneyName, platform());
 }
 
+void ToolWindow::handOverTo(ToolWindow *next, Leaving leaving)
+{
+    m_handingOver = true;
+    if (leaving == Leaving::Close)
+        close();
+    else
+        hide();
+    m_handingOver = false;
+    if (next)
+        next->present();
+    m_context.panel.hidePanel();
+}
+
 void ToolWindow::closeEvent(QCloseEvent *event)
 {
     m_context.windows.forget(this);
-    m_context.panel.showPanel();
+    // Closed by the user, the tool is left: the launcher offers the tools again.
+    if (!m_handingOver)
+        m_context.panel.showPanel();
     event->accept();
 }
 

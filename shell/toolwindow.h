@@ -10,8 +10,19 @@ class QMenu;
 namespace orbelle {
 
 // Every input and reading window: named after its form, placed at the top
-// centre of the screen, deleted when closed, and closing it brings the
-// launcher's option panel back.
+// centre of the screen, deleted when closed.
+//
+// The life of a tool's windows, written here once:
+//   - The launcher opens the input window and hides its option panel.
+//   - The reading button hands over to the reading window: the input window
+//     hides, keeping its entries for Back.
+//   - Back hands over the other way: the reading window closes (and is
+//     deleted); the input window shows again with its entries.
+//   - Print opens the report modally over the reading window; closing the
+//     report returns to the reading window (report/reportwindow.h).
+//   - Exit or the close box of an input or reading window closes (and
+//     deletes) it and shows the launcher's option panel again.
+//   - Choosing a tool in the launcher closes every loaded tool window.
 class ToolWindow : public QMainWindow
 {
     Q_OBJECT
@@ -28,6 +39,14 @@ public:
     void fitToScreen();
 
 protected:
+    enum class Leaving {
+        Hide,  // stays loaded, as the input window does for Back
+        Close, // closes and is deleted, as the reading window does on Back
+    };
+    // This window leaves and the next window of the same tool takes its
+    // place; the launcher's option panel stays hidden throughout.
+    void handOverTo(ToolWindow *next, Leaving leaving);
+
     ToolContext &context() const { return m_context; }
     Platform &platform() const { return m_context.platform; }
 
@@ -47,6 +66,7 @@ protected:
 private:
     ToolContext &m_context;
     bool m_shownOnce = false;
+    bool m_handingOver = false;
 };
 
 } // namespace orbelle
