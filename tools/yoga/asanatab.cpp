@@ -5,6 +5,7 @@
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/picturebox.h"
+#include "yogastyle.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -16,20 +17,16 @@ namespace orbelle::yoga {
 
 namespace {
 
-const QColor kPeach(0xFF, 0xCC, 0x99);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kMint(0x99, 0xFF, 0xCC);
-const QColor kCream(0xFF, 0xF8, 0xDC);
-
 QLabel *caption(const char *objectName, const char *text, QWidget *parent)
 {
-    return makeLabel(objectName, QString::fromUtf8(text), verdana(8.25, true, true), kPeach,
+    return makeLabel(objectName, QString::fromUtf8(text), verdana(8.25, true, true), style::kPeach,
                      parent);
 }
 
 QLabel *aboutYoga(const char *objectName, const char *text, QWidget *parent)
 {
-    QLabel *label = makeLabel(objectName, QString::fromUtf8(text), verdana(8.25), kCream, parent);
+    QLabel *label =
+        makeLabel(objectName, QString::fromUtf8(text), verdana(8.25), style::kCream, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Passing over the texts is passing over the tab's background.
@@ -46,7 +43,7 @@ AsanaLabel::AsanaLabel(AsanaId asana, SunSign sign, QWidget *parent)
     setTextFormat(Qt::PlainText);
     setFont(verdana(9.75, true));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, kMint);
+    palette.setColor(QPalette::WindowText, style::kMint);
     setPalette(palette);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -78,7 +75,7 @@ SignAsanaFrame::SignAsanaFrame(SunSign sign, QWidget *parent)
     setObjectName(QStringLiteral("fra") + signName(sign));
     setFont(verdana(9.75, true));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, kYellow);
+    palette.setColor(QPalette::WindowText, style::kYellow);
     setPalette(palette);
     setMouseTracking(true);
 
@@ -117,8 +114,9 @@ AsanaDetailPanel::AsanaDetailPanel(QWidget *parent) : QFrame(parent)
     // What passes over the open details is not the tab's background.
     setAttribute(Qt::WA_NoMousePropagation);
 
-    m_englishName = makeLabel("lblEnglishName", QString(), verdana(9.75, true), kYellow, this);
-    m_asanaName = makeLabel("lblAsanaName", QString(), verdana(12, true), kMint, this);
+    m_englishName =
+        makeLabel("lblEnglishName", QString(), verdana(9.75, true), style::kYellow, this);
+    m_asanaName = makeLabel("lblAsanaName", QString(), verdana(12, true), style::kMint, this);
     m_asanaName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_definition = makeReadingBox("txtYogaDefination", this);
     m_definition->setFixedHeight(64);
@@ -182,7 +180,7 @@ AsanaTab::AsanaTab(QWidget *parent) : QWidget(parent)
     practice->setFixedWidth(200);
     QLabel *prompt =
         makeLabel("Label37", QStringLiteral("Click on Asana to know its Procedure and Benefits"),
-                  verdana(9.75, true), kYellow, this);
+                  verdana(9.75, true), style::kYellow, this);
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setMouseTracking(true);
 

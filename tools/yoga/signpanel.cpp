@@ -5,6 +5,7 @@
 #include "shell/linklabel.h"
 #include "shell/picturebox.h"
 #include "shell/siteaddresses.h"
+#include "yogastyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,9 +16,6 @@
 namespace orbelle::yoga {
 
 namespace {
-
-const QColor kPeach(0xFF, 0xCC, 0x99);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QString utf8(const char *text)
 {
@@ -56,8 +54,8 @@ constexpr int kLuckyColourRow = 3;
 
 QLabel *caption(const char *objectName, const char *text, QWidget *parent)
 {
-    QLabel *label =
-        makeLabel(objectName, QString::fromUtf8(text), verdana(8.25, true, true), kPeach, parent);
+    QLabel *label = makeLabel(objectName, QString::fromUtf8(text), verdana(8.25, true, true),
+                              style::kPeach, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -83,7 +81,8 @@ SignPanel::SignPanel(Platform &platform, QWidget *parent) : QWidget(parent)
             openOnClick(c, sitePageUrl(SitePage::CoBranding), platform);
             c->setCursor(Qt::PointingHandCursor);
         }
-        QLabel *value = makeLabel(r.valueName, QString(), verdana(9.75, true), kYellow, this);
+        QLabel *value =
+            makeLabel(r.valueName, QString(), verdana(9.75, true), style::kYellow, this);
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(value, row++, 1);

@@ -10,6 +10,7 @@
 #include "shell/suitestate.h"
 #include "shell/toolwindowregistry.h"
 #include "yogareadingwindow.h"
+#include "yogastyle.h"
 #include "yogatool.h"
 
 #include <QHBoxLayout>
@@ -22,18 +23,13 @@ namespace orbelle::yoga {
 
 namespace {
 
-const QColor kDeepPlum(0x30, 0x10, 0x40);
-const QColor kCream(0xFF, 0xF8, 0xDC);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kPink(0xFF, 0xB0, 0xC8);
-
 } // namespace
 
 YogaInputWindow::YogaInputWindow(ToolContext &context)
-    : InputWindow(context, kTool, QStringLiteral("QJ Zodiac Yoga"), kYellow)
+    : InputWindow(context, kTool, QStringLiteral("QJ Zodiac Yoga"), style::kYellow)
 {
     auto *central = new QWidget(this);
-    paintWidget(central, kDeepPlum, kCream);
+    paintWidget(central, style::kDeepPlum, style::kCream);
     setCentralWidget(central);
 
     QLabel *welcome = makeLabel(
@@ -42,18 +38,18 @@ YogaInputWindow::YogaInputWindow(ToolContext &context)
                        "themselves fit and attain mental peace. Enter your Date of Birth and get "
                        "a detailed report about what ailments may afflict you and how yoga can "
                        "help you overcome this and much more."),
-        verdana(9, true), kCream, central);
+        verdana(9, true), style::kCream, central);
     welcome->setWordWrap(true);
     QLabel *prompt = makeLabel("Label4",
                                QStringLiteral("Just input your name and date of birth and get a "
                                               "Reading Now!"),
-                               verdana(10, true), kYellow, central);
+                               verdana(10, true), style::kYellow, central);
     prompt->setAlignment(Qt::AlignCenter);
     QLabel *note = makeLabel("Label8",
                              QStringLiteral("Please Note: If you are suffering from health "
                                             "ailments, kindly consult your doctor before doing "
                                             "the yoga exercises."),
-                             verdana(8.25, true), kPink, central);
+                             verdana(8.25, true), style::kPink, central);
     note->setWordWrap(true);
 
     entry()->setParent(central);
@@ -67,7 +63,7 @@ YogaInputWindow::YogaInputWindow(ToolContext &context)
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     const ToolBanners banners =
-        makeToolBanners(platform(), central, kYellow, QColor(0x99, 0xFF, 0x99));
+        makeToolBanners(platform(), central, style::kYellow, QColor(0x99, 0xFF, 0x99));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(next);

@@ -11,6 +11,7 @@
 #include "signpanel.h"
 #include "tools/health/healthpanels.h"
 #include "yogareportwindow.h"
+#include "yogastyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,9 +24,6 @@
 namespace orbelle::yoga {
 
 namespace {
-
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kLinkGreen(0x99, 0xFF, 0x99);
 
 // Yoga's names for the Health tabs it shows again.
 const health::DietPanelNames kDietNames{
@@ -73,7 +71,8 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     paintWidget(central, Qt::black, Qt::white);
     setCentralWidget(central);
 
-    const ToolBanners banners = makeToolBanners(platform(), central, kYellow, kLinkGreen);
+    const ToolBanners banners =
+        makeToolBanners(platform(), central, style::kYellow, style::kLinkGreen);
     auto *bannerRow = new QWidget(central);
     bannerRow->setObjectName(QStringLiteral("Frame2"));
     auto *bannerLayout = new QHBoxLayout(bannerRow);
