@@ -25,7 +25,6 @@ public:
                                                                            : QAccessible::Button),
           m_activation(activation)
     {
-        addControllingSignal(QStringLiteral("activated()"));
     }
 
     QString text(QAccessible::Text t) const override

@@ -10,6 +10,7 @@
 #include "shell/linklabel.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -39,7 +40,6 @@ namespace {
 const QString kInput = QStringLiteral("frmHealthAstrologyMain");
 const QString kReading = QStringLiteral("frmHealthAstrologyDisplay");
 const QString kReport = QStringLiteral("frmHealthAstrologySave");
-const QString kReminderKey = QStringLiteral("Settings/") + ScrambleText("Duration");
 
 RecordedMessage info(const QString &text)
 {
@@ -91,7 +91,7 @@ void checkMakeMoneyEntry(QWidget *window, ToolId tool)
 
 } // namespace
 
-class TstDesktopWindows : public QObject
+class TstDesktopWindows : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -160,27 +160,16 @@ private:
         }
         return nullptr;
     }
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstDesktopWindows::init()
 {
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.settings.insert(kReminderKey, ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher(LauncherStart{true, false, true});
 }
 
 void TstDesktopWindows::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_platform.reset();
+    finishLauncher();
 }
 
 void TstDesktopWindows::toolWindowsStayAboveTheLauncher_data()
@@ -228,7 +217,7 @@ void TstDesktopWindows::frameStandsAtTheTopAfterAQuestion()
     QVERIFY2(qAbs(frame.center().x() - available().center().x()) <= 1,
              qPrintable(QStringLiteral("frame %1..%2").arg(frame.left()).arg(frame.right())));
     // The About window opens centred over the window that opened it.
-    input->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QVERIFY(trigger(input, QStringLiteral("mnuAbout")));
     QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
     QVERIFY(about);
     QCOMPARE(about->windowHandle()->transientParent(), input->windowHandle());
@@ -297,7 +286,7 @@ void TstDesktopWindows::escapeClosesTheReportAndAbout()
     QVERIFY(!visibleWindow(kReport));
     QVERIFY(visibleWindow(kReading));
 
-    m_launcher->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QVERIFY(trigger(m_launcher.get(), QStringLiteral("mnuAbout")));
     QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
     QVERIFY(about);
     QTest::keyClick(about, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 #include "tools/flower/content.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ QStringList entries(QWidget *window, const char *menuName)
 
 } // namespace
 
-class TstFlower : public QObject
+class TstFlower : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -91,30 +92,16 @@ private:
         return l ? l->text() : QStringLiteral("no %1").arg(QLatin1String(label));
     }
     void checkReadingOf(SunSign sign);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TstFlower::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->resize(1000, 700);
-    m_launcher->show();
+    startLauncher(LauncherStart{true});
 }
 
 void TstFlower::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_dir.reset();
+    finishLauncher();
 }
 
 QWidget *TstFlower::openFlower()
@@ -165,8 +152,7 @@ void TstFlower::inputWindowRemindsAndCarriesItsControls()
     m_platform.settings.clear();
     QWidget *input = openFlower();
     QVERIFY(input);
-    QCOMPARE(m_platform.settings.value(QStringLiteral("Settings/") + ScrambleText("Duration")),
-             QVariant(ScrambleText("2026-12-10")));
+    QCOMPARE(m_platform.settings.value(kReminderKey), QVariant(ScrambleText("2026-12-10")));
 
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Flower Astrology"));
     auto *frame = input->findChild<QGroupBox *>("Frame1");
@@ -174,12 +160,12 @@ void TstFlower::inputWindowRemindsAndCarriesItsControls()
     QCOMPARE(frame->title(), QStringLiteral("Enter Your Personal Details"));
     QVERIFY(frame->isAncestorOf(input->findChild<QLineEdit *>("txtName")));
     QVERIFY(frame->isAncestorOf(input->findChild<QComboBox *>("cboYear")));
-    QVERIFY(input->findChild<QLabel *>("Label3")->text().startsWith(
-        "QJ Flower Astrology is an interesting and a user-friendly software which helps you find "
-        "your lucky flower and plants based on your date of birth."));
-    QCOMPARE(input->findChild<QPushButton *>("cmdProceed")->text(),
-             QStringLiteral("&Get My Flower Astrology Report"));
-    QCOMPARE(input->findChild<QPushButton *>("cmdOpen")->text(),
+    QVERIFY(textOf(input, "Label3")
+                .startsWith("QJ Flower Astrology is an interesting and a user-friendly software "
+                            "which helps you find "
+                            "your lucky flower and plants based on your date of birth."));
+    QCOMPARE(textOf(input, "cmdProceed"), QStringLiteral("&Get My Flower Astrology Report"));
+    QCOMPARE(textOf(input, "cmdOpen"),
              QStringLiteral("Click Here To Open Previously Saved Flower Astrology Report"));
     QVERIFY(!input->findChild<QPushButton *>("cmdExit"));
     auto *years = input->findChild<QComboBox *>("cboYear");
@@ -204,7 +190,7 @@ void TstFlower::inputWindowRemindsAndCarriesItsControls()
     QCOMPARE(m_platform.takeMessage(), info("Please Enter only Letters"));
 
     // File > Exit closes it and brings the launcher's panel back.
-    input->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(trigger(input, "mnuExit"));
     settle();
     QVERIFY(!loadedWindow(kInput));
     QVERIFY(m_launcher->isPanelVisible());
@@ -241,17 +227,16 @@ void TstFlower::readingWindowCarriesItsCaptionsAndMenus()
     QVERIFY(!reading->findChild<QAction *>("mkmoney")->isEnabled());
 
     // File > Print opens the report as the button does.
-    reading->findChild<QAction *>("mnuPrint")->trigger();
+    QVERIFY(trigger(reading, "mnuPrint"));
     QWidget *report = visibleWindow(kReport);
     QVERIFY(report);
     QCOMPARE(report->windowTitle(), QStringLiteral("QJ Flower Astrology"));
-    QCOMPARE(report->findChild<QLabel *>("Label1")->text(),
-             "Click Here To Visit " + kSite + " Now");
+    QCOMPARE(textOf(report, "Label1"), "Click Here To Visit " + kSite + " Now");
     report->close();
     settle();
 
     // File > Exit closes the reading; the input window stays hidden.
-    reading->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(trigger(reading, "mnuExit"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QVERIFY(!visibleWindow(kInput));
@@ -295,7 +280,7 @@ void TstFlower::checksReportInOrder()
     QVERIFY(input);
     QVERIFY(enterBirth(input, typed, day, month, year));
     input->findChild<QComboBox *>("cboYear")->setFocus();
-    input->findChild<QAction *>("mnuGetMyReport")->trigger();
+    QVERIFY(trigger(input, "mnuGetMyReport"));
     QCOMPARE(m_platform.takeMessage(), info(message));
     QCOMPARE(input->findChild<QLineEdit *>("txtName")->hasFocus(), nameFocused);
     QVERIFY(input->isVisible());
@@ -308,7 +293,7 @@ void TstFlower::nameOfOnlySpacesIsAnEmptyName()
     QWidget *reading = makeReading("   ", "29", "February", "2000");
     QVERIFY(reading);
     checkReadingOf(SunSign::Pisces);
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     auto *rtb = in<QTextBrowser>(kReport, "RTB");
     QVERIFY(rtb);
     QVERIFY(rtb->toPlainText().contains("\n\nName :- \n\nDate Of Birth :- February/29/2000\n\n"));
@@ -323,7 +308,7 @@ void TstFlower::wholeRoad()
     checkReadingOf(SunSign::Pisces);
 
     // Print opens the report, modal over the reading.
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     QWidget *report = visibleWindow(kReport);
     QVERIFY(report);
     QCOMPARE(report->windowModality(), Qt::ApplicationModal);
@@ -344,13 +329,13 @@ void TstFlower::wholeRoad()
         ++printed;
         return job.whole == rtb->document() && !job.selection;
     };
-    click(kReport, "cmdPrint");
+    QVERIFY(click(kReport, "cmdPrint"));
     QCOMPARE(printed, 1);
 
     // Save writes the four disguised lines.
     const QString saved = m_dir->filePath("maryann.flo");
     m_platform.saveAnswers.enqueue(saved);
-    click(kReport, "cmdSave");
+    QVERIFY(click(kReport, "cmdSave"));
     QCOMPARE(m_platform.dialogs.size(), 1);
     QCOMPARE(m_platform.dialogs[0].kind, QStringLiteral("save"));
     QCOMPARE(m_platform.dialogs[0].options.title, QStringLiteral("QJ Free Flower Astrology"));
@@ -366,21 +351,21 @@ void TstFlower::wholeRoad()
     checkReadingOf(SunSign::Pisces);
 
     // Back shows the entries as they were, the launcher's panel still hidden.
-    click(kReading, "cmdBack");
+    QVERIFY(click(kReading, "cmdBack"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("MARY ANN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("5"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("March"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1980"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("MARY ANN"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("5"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("March"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1980"));
 
     // A second reading for another sign replaces every field and the picture.
     QVERIFY(makeReading("leo", "10", "August", "1990"));
     checkReadingOf(SunSign::Leo);
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     QVERIFY(in<QTextBrowser>(kReport, "RTB")
                 ->toPlainText()
                 .contains("Name :- LEO\n\nDate Of Birth :- August/10/1990\n\nSun Sign :- Leo\n\n"));
@@ -388,7 +373,7 @@ void TstFlower::wholeRoad()
     settle();
 
     // Exit closes the reading and brings the panel back.
-    click(kReading, "cmdExit");
+    QVERIFY(click(kReading, "cmdExit"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QVERIFY(m_launcher->isPanelVisible());
@@ -397,7 +382,7 @@ void TstFlower::wholeRoad()
     input = openFlower();
     QVERIFY(input);
     m_platform.openAnswers.enqueue(saved);
-    click(kInput, "cmdOpen");
+    QVERIFY(click(kInput, "cmdOpen"));
     QCOMPARE(m_platform.dialogs.last().kind, QStringLiteral("open"));
     QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("Select the source file"));
     QCOMPARE(m_platform.dialogs.last().options.filter,
@@ -406,7 +391,7 @@ void TstFlower::wholeRoad()
     QVERIFY(visibleWindow(kReading));
     QVERIFY(!input->isVisible());
     checkReadingOf(SunSign::Pisces);
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     QCOMPARE(in<QTextBrowser>(kReport, "RTB")->toPlainText(), reportText);
 }
 
@@ -440,16 +425,16 @@ void TstFlower::openRefusesOtherNames()
     QWidget *input = openFlower();
     QVERIFY(enterBirth(input, "ann", "2", "July", "1990"));
     m_platform.openAnswers.enqueue(path);
-    input->findChild<QAction *>("mnuOpen")->trigger();
+    QVERIFY(trigger(input, "mnuOpen"));
     QCOMPARE(m_platform.takeMessage(), critical("Please Check The File."));
     QVERIFY(input->isVisible());
     QVERIFY(!loadedWindow(kReading));
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("July"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("July"));
 
     // A cancelled dialog does nothing at all.
     m_platform.openAnswers.enqueue(QString());
-    click(kInput, "cmdOpen");
+    QVERIFY(click(kInput, "cmdOpen"));
     QVERIFY(input->isVisible());
     QVERIFY(!loadedWindow(kReading));
 }
@@ -461,12 +446,12 @@ void TstFlower::openedReadingShowsTheStoredDate()
         path, encodeSavedReading({"ANN", 1975, "January", 20}, SavedLayout::NameDayMonthYear)));
     QWidget *input = openFlower();
     m_platform.openAnswers.enqueue(path);
-    click(kInput, "cmdOpen");
+    QVERIFY(click(kInput, "cmdOpen"));
     QVERIFY(visibleWindow(kReading));
     checkReadingOf(SunSign::Aquarius);
     QCOMPARE(in<PictureBox>(kReading, "picFlower")->picture(),
              QStringLiteral(":/orbelle/pictures/flowers/07-orchid.svg"));
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     QVERIFY(in<QTextBrowser>(kReport, "RTB")
                 ->toPlainText()
                 .contains("Date Of Birth :- January/20/1975\n\nSun Sign :- Aquarius\n\n"));

@@ -2,6 +2,7 @@
 #include "core/sunsign.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 #include "tools/food/content.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ QStringList expectedValues(SunSign sign)
 
 Q_DECLARE_METATYPE(Person)
 
-class TstFood : public QObject
+class TstFood : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -79,30 +80,21 @@ private:
     bool enter(QWidget *input, const Person &person);
     QWidget *read(const Person &person);
     QStringList shownValues(QWidget *reading);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstFood::init()
 {
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->show();
+    startLauncher();
 }
 
 void TstFood::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
+    finishLauncher();
 }
 
 QWidget *TstFood::openFood()
 {
-    QTest::mouseClick(m_launcher->findChild<QPushButton *>("cmdSelectOption_2"), Qt::LeftButton);
-    settle();
-    return visibleWindow(kInput);
+    return openTool(ToolId::Food);
 }
 
 bool TstFood::enter(QWidget *input, const Person &person)
@@ -138,9 +130,9 @@ QStringList TstFood::shownValues(QWidget *reading)
 {
     QStringList values;
     for (const char *name : kValueLabels)
-        values << reading->findChild<QLabel *>(QLatin1String(name))->text();
+        values << textOf(reading, QLatin1String(name));
     for (const char *name : {"txtIngredient", "txtPreparation"})
-        values << reading->findChild<QPlainTextEdit *>(QLatin1String(name))->toPlainText();
+        values << textOf(reading, QLatin1String(name));
     return values;
 }
 
@@ -150,11 +142,9 @@ void TstFood::inputWindowAsDesigned()
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Food Astrology"));
-    QCOMPARE(input->findChild<QGroupBox *>("fraName")->title(),
-             QStringLiteral("Please Fill In The Below Details:"));
-    QCOMPARE(input->findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Name"));
-    QCOMPARE(input->findChild<QGroupBox *>("fraBirthDay")->title(),
-             QStringLiteral("Date Of Birth"));
+    QCOMPARE(textOf(input, "fraName"), QStringLiteral("Please Fill In The Below Details:"));
+    QCOMPARE(textOf(input, "Frame1"), QStringLiteral("Name"));
+    QCOMPARE(textOf(input, "fraBirthDay"), QStringLiteral("Date Of Birth"));
     QStringList captions;
     for (const char *box : {"txtFirstName", "txtMiddleName", "txtLastName"}) {
         auto *edit = input->findChild<QLineEdit *>(QLatin1String(box));
@@ -170,7 +160,7 @@ void TstFood::inputWindowAsDesigned()
     auto *years = input->findChild<QComboBox *>("cboYear");
     QCOMPARE(days->count(), 31);
     QCOMPARE(days->currentText(), QStringLiteral("1"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("January"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("January"));
     QCOMPARE(years->itemText(0), QStringLiteral("1900"));
     QCOMPARE(years->itemText(years->count() - 1), QStringLiteral("2050"));
     QCOMPARE(years->currentText(), QStringLiteral("1900"));
@@ -178,9 +168,8 @@ void TstFood::inputWindowAsDesigned()
     // Food does not run the update reminder.
     QVERIFY(m_platform.settings.isEmpty());
 
-    QCOMPARE(input->findChild<QPushButton *>("cmdNext")->text(),
-             QStringLiteral("Get My &Food Astrology Reading"));
-    QCOMPARE(input->findChild<QPushButton *>("cmdExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(textOf(input, "cmdNext"), QStringLiteral("Get My &Food Astrology Reading"));
+    QCOMPARE(textOf(input, "cmdExit"), QStringLiteral("E&xit"));
     auto *invitation = input->findChild<QLabel *>("Label2");
     QVERIFY(invitation->text().startsWith("What kind of food do you prefer? A Pizza or some"));
     QTest::mouseClick(invitation, Qt::LeftButton);
@@ -260,7 +249,7 @@ void TstFood::checksReportInOrder()
     QVERIFY(enter(input, person));
     // From the menu, so that no click moves the focus before the check does.
     input->findChild<QComboBox *>("cboYear")->setFocus();
-    input->findChild<QAction *>("mnuNext")->trigger();
+    QVERIFY(trigger(input, "mnuNext"));
     QCOMPARE(m_platform.takeMessage(), info(message));
     QVERIFY(input->findChild<QWidget *>(focused)->hasFocus());
     QVERIFY(input->isVisible());
@@ -307,8 +296,8 @@ void TstFood::readingFillsTheThreeTabs()
     QVERIFY(!visibleWindow(kInput));
     QVERIFY(!m_launcher->isPanelVisible());
     QCOMPARE(reading->windowTitle(), QStringLiteral("QJ Food Astrology"));
-    QCOMPARE(reading->findChild<QLabel *>("lblPizza")->text(), pizza);
-    QCOMPARE(reading->findChild<QLabel *>("lblRecipe")->text(), recipe);
+    QCOMPARE(textOf(reading, "lblPizza"), pizza);
+    QCOMPARE(textOf(reading, "lblRecipe"), recipe);
     QCOMPARE(shownValues(reading), expectedValues(sign));
 
     auto *tabs = reading->findChild<QTabWidget *>("SSTab1");
@@ -339,7 +328,7 @@ void TstFood::readingFillsTheThreeTabs()
         {"Label7", "Ingredients"},
         {"Label8", "Preparation"}};
     for (const auto &[name, text] : captions)
-        QCOMPARE(reading->findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
+        QCOMPARE(textOf(reading, QLatin1String(name)), QLatin1String(text));
     QCOMPARE(reading->findChild<QWidget *>("lblEatingHabits")->parentWidget()->objectName(),
              QStringLiteral("Frame3"));
     QCOMPARE(reading->findChild<QWidget *>("txtPreparation")->parentWidget()->objectName(),
@@ -373,16 +362,16 @@ void TstFood::backKeepsTheEntriesAndAnotherSignReplacesEverything()
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtFirstName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->findChild<QLineEdit *>("txtMiddleName")->text(), QStringLiteral("MAY"));
-    QCOMPARE(input->findChild<QLineEdit *>("txtLastName")->text(), QStringLiteral("LEE"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("21"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("March"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1980"));
+    QCOMPARE(textOf(input, "txtFirstName"), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "txtMiddleName"), QStringLiteral("MAY"));
+    QCOMPARE(textOf(input, "txtLastName"), QStringLiteral("LEE"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("21"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("March"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1980"));
 
     // Another sign, asked for from the menu: every field is the new sign's.
     QVERIFY(pick(input->findChild<QComboBox *>("cboMonth"), "October"));
-    input->findChild<QAction *>("mnuNext")->trigger();
+    QVERIFY(trigger(input, "mnuNext"));
     reading = visibleWindow(kReading);
     QVERIFY(reading);
     QCOMPARE(reading->findChild<QTabWidget *>("SSTab1")->currentIndex(), 0);
@@ -393,7 +382,7 @@ void TstFood::backKeepsTheEntriesAndAnotherSignReplacesEverything()
         QVERIFY(scorpio[i] != aries[i]);
 
     // Other names and another year, the same day: the same reading.
-    reading->findChild<QAction *>("mnuBack")->trigger();
+    QVERIFY(trigger(reading, "mnuBack"));
     settle();
     input = visibleWindow(kInput);
     QVERIFY(enter(input, {"bo", "", "ng", "21", "October", "2011"}));
@@ -407,7 +396,7 @@ void TstFood::readingWindowMenusAndExit()
 {
     QWidget *reading = read({"ann", "", "lee", "1", "January", "1900"});
     QVERIFY(reading);
-    QCOMPARE(reading->findChild<QPushButton *>("cmdBack")->text(), QStringLiteral("&Back"));
+    QCOMPARE(textOf(reading, "cmdBack"), QStringLiteral("&Back"));
     QStringList entries;
     for (QAction *action : reading->findChild<QMenu *>("mnuFile")->actions())
         entries << action->objectName() + "=" + action->text();
@@ -421,7 +410,7 @@ void TstFood::readingWindowMenusAndExit()
     QVERIFY(!reading->findChild<QAction *>("mnumakemoney")->isEnabled());
 
     // Exit closes the reading; the input window stays hidden and the panel returns.
-    reading->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(trigger(reading, "mnuExit"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QVERIFY(!visibleWindow(kInput));

@@ -2,6 +2,7 @@
 #include "shell/picturebox.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 #include "tools/fruit/content.h"
 #include "tools/fruit/fruitreadingwindow.h"
 
@@ -46,7 +47,7 @@ QStringList menuEntries(QWidget *window, const char *menu)
 
 } // namespace
 
-class TstFruit : public QObject
+class TstFruit : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -69,30 +70,21 @@ private:
     QWidget *openFruit();
     QWidget *read(const QString &typed);
     void chooseByClick(QWidget *reading, int fruit);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstFruit::init()
 {
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->show();
+    startLauncher();
 }
 
 void TstFruit::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
+    finishLauncher();
 }
 
 QWidget *TstFruit::openFruit()
 {
-    QTest::mouseClick(m_launcher->findChild<QPushButton *>("cmdSelectOption_3"), Qt::LeftButton);
-    settle();
-    return visibleWindow(kInput);
+    return openTool(ToolId::Fruit);
 }
 
 QWidget *TstFruit::read(const QString &typed)
@@ -123,17 +115,15 @@ void TstFruit::inputWindowAsDesigned()
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Fruit Astrology"));
-    QCOMPARE(input->findChild<QGroupBox *>("fraName")->title(),
-             QStringLiteral("Please Fill In The Below Details:"));
+    QCOMPARE(textOf(input, "fraName"), QStringLiteral("Please Fill In The Below Details:"));
     auto *caption = input->findChild<QLabel *>("Label1");
     QCOMPARE(caption->text(), QStringLiteral("Name:-"));
     QCOMPARE(caption->buddy(), input->findChild<QLineEdit *>("txtFirstName"));
     // No date lists, and no update reminder.
     QVERIFY(!input->findChild<QComboBox *>());
     QVERIFY(m_platform.settings.isEmpty());
-    QCOMPARE(input->findChild<QPushButton *>("cmdNext")->text(),
-             QStringLiteral("Get My &Fruit Astrology Reading"));
-    QCOMPARE(input->findChild<QPushButton *>("cmdExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(textOf(input, "cmdNext"), QStringLiteral("Get My &Fruit Astrology Reading"));
+    QCOMPARE(textOf(input, "cmdExit"), QStringLiteral("E&xit"));
 
     auto *invitation = input->findChild<QLabel *>("Label2");
     QVERIFY(invitation->text().startsWith(
@@ -168,7 +158,7 @@ void TstFruit::nameIsCheckedAndFiltered()
 
     name->clear();
     input->findChild<QPushButton *>("cmdExit")->setFocus();
-    input->findChild<QAction *>("mnuNext")->trigger();
+    QVERIFY(trigger(input, "mnuNext"));
     QCOMPARE(m_platform.takeMessage(), info("Please Enter Your Name"));
     QVERIFY(name->hasFocus());
     QVERIFY(input->isVisible());
@@ -191,7 +181,7 @@ void TstFruit::chooserAsDesigned()
     QWidget *result = reading->findChild<QWidget *>("fraResult");
     QVERIFY(chooser->isVisible());
     QVERIFY(!result->isVisible());
-    QCOMPARE(chooser->findChild<QLabel *>("Label1")->text(),
+    QCOMPARE(textOf(chooser, "Label1"),
              QStringLiteral("Click on one of the fruits that you feel attracted to or is your "
                             "favorite."));
 
@@ -225,30 +215,30 @@ void TstFruit::box8ShowsThePineapple()
     QCOMPARE(big->picture(), fruit::fruitPicturePath(9));
     QCOMPARE(big->picture(), QStringLiteral(":/orbelle/pictures/fruits/pineapple.svg"));
     QCOMPARE(big->accessibleName(), QStringLiteral("Paneapple"));
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Paneapple"));
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitDesc")->text(), interpretation(8));
-    QCOMPARE(reading->findChild<QPushButton *>("cmdResultBack")->text(), QStringLiteral("&Back"));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Paneapple"));
+    QCOMPARE(textOf(reading, "lblFruitDesc"), interpretation(8));
+    QCOMPARE(textOf(reading, "cmdResultBack"), QStringLiteral("&Back"));
 }
 
 void TstFruit::resultBackThenAnotherFruitLeavesNothingOfTheFirst()
 {
     QWidget *reading = read(QStringLiteral("ann"));
     chooseByClick(reading, 0);
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Apple"));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Apple"));
 
     QTest::mouseClick(reading->findChild<QPushButton *>("cmdResultBack"), Qt::LeftButton);
     QVERIFY(reading->findChild<QWidget *>("fraChoose")->isVisible());
     QVERIFY(!reading->findChild<QWidget *>("fraResult")->isVisible());
     // Behind the chooser the result keeps its fruit.
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Apple"));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Apple"));
 
     chooseByClick(reading, 11);
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Pear"));
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitDesc")->text(), interpretation(11));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Pear"));
+    QCOMPARE(textOf(reading, "lblFruitDesc"), interpretation(11));
     auto *big = reading->findChild<PictureBox *>("picBigFruit");
     QCOMPARE(big->picture(), fruit::fruitPicturePath(12));
     QCOMPARE(big->accessibleName(), QStringLiteral("Pear"));
-    QVERIFY(!reading->findChild<QLabel *>("lblFruitDesc")->text().contains("apple"));
+    QVERIFY(!textOf(reading, "lblFruitDesc").contains("apple"));
 }
 
 // The chooser's boxes name fruits 0 to 11; any other number leaves the window
@@ -264,7 +254,7 @@ void TstFruit::onlyTheTwelveFruitsCanBeChosen()
         window->choose(outside);
         QVERIFY(reading->findChild<QWidget *>("fraChoose")->isVisible());
         QVERIFY(!reading->findChild<QWidget *>("fraResult")->isVisible());
-        QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Pear"));
+        QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Pear"));
     }
     // The last fruit itself is one of them.
     window->choose(fruit::kFruitCount - 1);
@@ -283,9 +273,9 @@ void TstFruit::newRequestStartsOnTheChooser()
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtFirstName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "txtFirstName"), QStringLiteral("ANN"));
 
-    input->findChild<QAction *>("mnuNext")->trigger();
+    QVERIFY(trigger(input, "mnuNext"));
     reading = visibleWindow(kReading);
     QVERIFY(reading);
     QVERIFY(reading->findChild<QWidget *>("fraChoose")->isVisible());
@@ -293,7 +283,7 @@ void TstFruit::newRequestStartsOnTheChooser()
 
     // The File menu's Back does the same.
     chooseByClick(reading, 5);
-    reading->findChild<QAction *>("mnuBack")->trigger();
+    QVERIFY(trigger(reading, "mnuBack"));
     settle();
     input = visibleWindow(kInput);
     QVERIFY(input);
@@ -314,7 +304,7 @@ void TstFruit::fruitChosenByKeyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(box(2)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Black Grapes"));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Black Grapes"));
     auto *resultBack = reading->findChild<QPushButton *>("cmdResultBack");
     QVERIFY(resultBack->hasFocus());
 
@@ -329,7 +319,7 @@ void TstFruit::fruitChosenByKeyboardAlone()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(box(6)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(reading->findChild<QLabel *>("lblFruitName")->text(), QStringLiteral("Mango"));
+    QCOMPARE(textOf(reading, "lblFruitName"), QStringLiteral("Mango"));
     QCOMPARE(reading->findChild<PictureBox *>("picBigFruit")->picture(),
              fruit::fruitPicturePath(7));
 }
@@ -350,7 +340,7 @@ void TstFruit::readingWindowMenusAndExit()
 {
     QWidget *reading = read(QStringLiteral("ann"));
     QVERIFY(reading);
-    QCOMPARE(reading->findChild<QPushButton *>("cmdBack")->text(), QStringLiteral("&Back"));
+    QCOMPARE(textOf(reading, "cmdBack"), QStringLiteral("&Back"));
     QCOMPARE(menuEntries(reading, "mnuFile"), (QStringList{"mnuBack=Back", "mnuExit=E&xit"}));
     QCOMPARE(menuEntries(reading, "mnuHelp"),
              (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
@@ -360,7 +350,7 @@ void TstFruit::readingWindowMenusAndExit()
     for (const char *banner : {"Label61", "lblCobrand", "lblFullBrand"})
         QVERIFY2(reading->findChild<QLabel *>(QLatin1String(banner)), banner);
 
-    reading->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(trigger(reading, "mnuExit"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QVERIFY(!visibleWindow(kInput));

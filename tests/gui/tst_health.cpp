@@ -4,6 +4,7 @@
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,7 +55,7 @@ int pageCount(const QByteArray &pdf)
 
 } // namespace
 
-class TstHealth : public QObject
+class TstHealth : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -80,37 +81,21 @@ private:
     QWidget *openHealth();
     QWidget *makeJohnsReading();
     QWidget *openReport();
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TstHealth::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->resize(1000, 700);
-    m_launcher->show();
+    startLauncher(LauncherStart{true});
 }
 
 void TstHealth::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_dir.reset();
+    finishLauncher();
 }
 
 QWidget *TstHealth::openHealth()
 {
-    QTest::mouseClick(m_launcher->findChild<QPushButton *>("cmdSelectOption_4"), Qt::LeftButton);
-    settle();
-    return visibleWindow(kInput);
+    return openTool(ToolId::Health);
 }
 
 QWidget *TstHealth::makeJohnsReading()
@@ -243,13 +228,13 @@ void TstHealth::wholeRoad()
         ++printed;
         return job.whole == rtb->document() && !job.selection;
     };
-    click(kReport, "cmdPrint");
+    QVERIFY(click(kReport, "cmdPrint"));
     QCOMPARE(printed, 1);
 
     // Save writes the four scrambled lines.
     const QString saved = m_dir->filePath("john.hel");
     m_platform.saveAnswers.enqueue(saved);
-    click(kReport, "cmdSave");
+    QVERIFY(click(kReport, "cmdSave"));
     QCOMPARE(m_platform.dialogs.size(), 1);
     QCOMPARE(m_platform.dialogs[0].options.title, QStringLiteral("QJ Free Health Astrology"));
     QCOMPARE(m_platform.dialogs[0].options.filter,
@@ -263,28 +248,28 @@ void TstHealth::wholeRoad()
     report->close();
     settle();
     QVERIFY(visibleWindow(kReading));
-    click(kReading, "cmdBack");
+    QVERIFY(click(kReading, "cmdBack"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("May"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("JOHN"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("May"));
 
     // Open the saved file over other entries: the same reading again.
     QVERIFY(enterBirth(input, "ann", "1", "January", "2000"));
     m_platform.openAnswers.enqueue(saved);
-    input->findChild<QAction *>("mnuOpen")->trigger();
+    QVERIFY(trigger(input, "mnuOpen"));
     QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("Select the source file"));
     QCOMPARE(m_platform.dialogs.last().options.filter,
              QStringLiteral("QJ Free Health Astrology (*.hel)"));
     QVERIFY(visibleWindow(kReading));
     QVERIFY(!input->isVisible());
     QCOMPARE(in<QLabel>(kReading, "lblSunSignYourSunSign")->text(), QStringLiteral("Taurus"));
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("10"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1975"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("JOHN"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("10"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1975"));
 }
 
 void TstHealth::reportLinksOpenOnlyWebAddresses()
@@ -336,14 +321,14 @@ void TstHealth::selectionPrintsOnlyTheSelection()
             selectionText = job.selection->toPlainText();
         return true;
     };
-    click(kReport, "cmdPrint");
+    QVERIFY(click(kReport, "cmdPrint"));
 
     const QString text = rtb->toPlainText();
     QTextCursor cursor(rtb->document());
     cursor.setPosition(int(text.indexOf(QLatin1String("Name :- "))));
     cursor.setPosition(int(text.indexOf(QLatin1String("\n\nDate Of"))), QTextCursor::KeepAnchor);
     rtb->setTextCursor(cursor);
-    click(kReport, "cmdPrint");
+    QVERIFY(click(kReport, "cmdPrint"));
 
     QCOMPARE(selectionText, QStringLiteral("Name :- JOHN"));
     QVERIFY(wholePdf.startsWith("%PDF") && selectionPdf.startsWith("%PDF"));
@@ -360,7 +345,7 @@ void TstHealth::failedSaveSaysSoAndKeepsTheOldFile()
     const QString blocked = m_dir->filePath("taken.hel");
     QVERIFY(QDir().mkdir(blocked));
     m_platform.saveAnswers.enqueue(blocked);
-    click(kReport, "cmdSave");
+    QVERIFY(click(kReport, "cmdSave"));
     const RecordedMessage message = m_platform.takeMessage();
     QCOMPARE(message.icon, MessageIcon::Critical);
     QVERIFY2(message.text.startsWith(QLatin1String("The reading was not saved.")),
@@ -369,7 +354,7 @@ void TstHealth::failedSaveSaysSoAndKeepsTheOldFile()
 
     // A cancelled dialog writes nothing and says nothing.
     m_platform.saveAnswers.enqueue(QString());
-    click(kReport, "cmdSave");
+    QVERIFY(click(kReport, "cmdSave"));
     QCOMPARE(m_platform.messages.size(), 0);
 }
 
@@ -390,7 +375,7 @@ void TstHealth::saveUnderASizeLimitKeepsTheOldFile()
         const rlimit limited{8, saved.rlim_max};
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         const int lowered = ::setrlimit(RLIMIT_FSIZE, &limited);
-        click(kReport, "cmdSave");
+        QVERIFY(click(kReport, "cmdSave"));
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(lowered, 0);
@@ -451,9 +436,9 @@ void TstHealth::openRefusesWhatIsNotASavedReading()
     QCOMPARE(m_platform.takeMessage(), critical("Please Check The File."));
     QVERIFY(input->isVisible());
     QVERIFY(!loadedWindow(kReading));
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("2"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1990"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("2"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1990"));
 }
 
 void TstHealth::openedDateStillPassesTheChecks()
@@ -465,8 +450,8 @@ void TstHealth::openedDateStillPassesTheChecks()
     m_platform.openAnswers.enqueue(path);
     QTest::mouseClick(input->findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
     QCOMPARE(m_platform.takeMessage(), info("Please Enter Correct Date Or Month !"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("April"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("31"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("April"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("31"));
     QVERIFY(!loadedWindow(kReading));
 }
 
@@ -474,7 +459,7 @@ void TstHealth::exitShowsThePanelAndTheNextChoiceStartsFresh()
 {
     QWidget *reading = makeJohnsReading();
     QVERIFY(reading);
-    reading->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(trigger(reading, "mnuExit"));
     settle();
     QVERIFY(m_launcher->isPanelVisible());
     QVERIFY(!visibleWindow(kInput));
@@ -482,8 +467,8 @@ void TstHealth::exitShowsThePanelAndTheNextChoiceStartsFresh()
 
     QWidget *input = openHealth();
     QVERIFY(input);
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QString());
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("January"));
+    QCOMPARE(textOf(input, "txtName"), QString());
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("January"));
     QTest::mouseClick(input->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
     settle();
     QVERIFY(m_launcher->isPanelVisible());
@@ -501,7 +486,7 @@ void TstHealth::choosingAToolClosesTheReportWithTheRest()
     QVERIFY(!loadedWindow(kReading));
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QString());
+    QCOMPARE(textOf(input, "txtName"), QString());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "app/launcherwindow.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,7 +14,7 @@
 using namespace orbelle;
 using namespace orbelle::test;
 
-class TstLauncher : public QObject
+class TstLauncher : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -45,25 +46,16 @@ private:
             QStringLiteral("cmdSelectOption_%1").arg(index));
     }
     QWidget *panel() const { return m_launcher->findChild<QWidget *>(QStringLiteral("picMain")); }
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstLauncher::init()
 {
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->resize(1000, 700);
-    m_launcher->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher();
 }
 
 void TstLauncher::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
+    finishLauncher();
 }
 
 void TstLauncher::showsTheOfferedToolsOnly_data()
@@ -177,9 +169,8 @@ void TstLauncher::selectingTheOpenToolStartsItFresh()
     QVERIFY(old.isNull());
     QWidget *fresh = visibleWindow(QStringLiteral("frmZodiacHealingSignMain"));
     QVERIFY(fresh);
-    QCOMPARE(fresh->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QString());
-    QCOMPARE(fresh->findChild<QComboBox *>(QStringLiteral("cboYear"))->currentText(),
-             QStringLiteral("1930"));
+    QCOMPARE(textOf(fresh, QStringLiteral("txtName")), QString());
+    QCOMPARE(textOf(fresh, QStringLiteral("cboYear")), QStringLiteral("1930"));
 }
 
 void TstLauncher::welcomeTextClosesHiddenToolWindows()
@@ -225,8 +216,8 @@ void TstLauncher::helpMenuAndLinks()
     makeMoney->trigger(); // switched off: nothing opens
     QVERIFY(m_platform.openedUrls.isEmpty());
 
-    m_launcher->findChild<QAction *>(QStringLiteral("mnuOnline"))->trigger();
-    m_launcher->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
+    QVERIFY(trigger(m_launcher.get(), QStringLiteral("mnuOnline")));
+    QVERIFY(trigger(m_launcher.get(), QStringLiteral("mnuUpdate")));
     QTest::mouseClick(m_launcher->findChild<QLabel *>(QStringLiteral("lblQuilloryBanner")),
                       Qt::LeftButton);
     QTest::mouseClick(m_launcher->findChild<QLabel *>(QStringLiteral("Label7")), Qt::LeftButton);
@@ -243,7 +234,7 @@ void TstLauncher::helpMenuAndLinks()
 
 void TstLauncher::aboutWindowIsModalAndCloses()
 {
-    m_launcher->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QVERIFY(trigger(m_launcher.get(), QStringLiteral("mnuAbout")));
     QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
     QVERIFY(about);
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);

@@ -2,6 +2,7 @@
 #include "shell/suitestate.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +29,7 @@ const Tool kHealingSign{
 
 Q_DECLARE_METATYPE(Tool)
 
-class TstPlanetSign : public QObject
+class TstPlanetSign : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -49,23 +50,16 @@ private slots:
 private:
     QWidget *open(const Tool &tool);
     QWidget *read(const Tool &tool, const QString &day, const QString &month, const QString &year);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstPlanetSign::init()
 {
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->show();
+    startLauncher();
 }
 
 void TstPlanetSign::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
+    finishLauncher();
 }
 
 QWidget *TstPlanetSign::open(const Tool &tool)
@@ -105,8 +99,8 @@ void TstPlanetSign::yearListsCoverTheTables()
     QCOMPARE(years->itemText(0), tool.firstYear);
     QCOMPARE(years->itemText(years->count() - 1), tool.lastYear);
     QCOMPARE(years->currentText(), tool.firstYear);
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("1"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("January"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("1"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("January"));
     // Neither tool runs the update reminder on load.
     QVERIFY(m_platform.settings.isEmpty());
 }
@@ -163,8 +157,8 @@ void TstPlanetSign::readingShowsTheSignOfTheDate()
     QVERIFY(reading);
     QVERIFY(!visibleWindow(tool.input));
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(reading->findChild<QLabel *>(tool.signLabel)->text(), sign);
-    QVERIFY(reading->findChild<QLabel *>("lblSignDesc")->text().size() >= 150);
+    QCOMPARE(textOf(reading, tool.signLabel), sign);
+    QVERIFY(textOf(reading, "lblSignDesc").size() >= 150);
 }
 
 void TstPlanetSign::backKeepsTheEntriesAndASecondReadingRefills_data()
@@ -177,24 +171,24 @@ void TstPlanetSign::backKeepsTheEntriesAndASecondReadingRefills()
     QFETCH(Tool, tool);
     QWidget *reading = read(tool, "15", "June", "1985");
     QVERIFY(reading);
-    const QString firstSign = reading->findChild<QLabel *>(tool.signLabel)->text();
-    const QString firstText = reading->findChild<QLabel *>("lblSignDesc")->text();
+    const QString firstSign = textOf(reading, tool.signLabel);
+    const QString firstText = textOf(reading, "lblSignDesc");
 
-    reading->findChild<QAction *>("mnuFileBack")->trigger();
+    QVERIFY(trigger(reading, "mnuFileBack"));
     settle();
     QWidget *input = visibleWindow(tool.input);
     QVERIFY(input);
     QVERIFY(!loadedWindow(tool.reading));
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1985"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1985"));
 
     QVERIFY(pick(input->findChild<QComboBox *>("cboYear"), "1940"));
     QTest::mouseClick(input->findChild<QPushButton *>("cmdNext"), Qt::LeftButton);
     reading = visibleWindow(tool.reading);
     QVERIFY(reading);
-    QVERIFY(reading->findChild<QLabel *>(tool.signLabel)->text() != firstSign);
-    QVERIFY(reading->findChild<QLabel *>("lblSignDesc")->text() != firstText);
+    QVERIFY(textOf(reading, tool.signLabel) != firstSign);
+    QVERIFY(textOf(reading, "lblSignDesc") != firstText);
 
     QTest::mouseClick(reading->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
     settle();
@@ -206,7 +200,7 @@ void TstPlanetSign::theTwoToolsKeepTheirResultsApart()
 {
     QWidget *power = read(kPowerSign, "15", "June", "1985");
     QVERIFY(power);
-    QCOMPARE(power->findChild<QLabel *>("lblPowerSign")->text(), QStringLiteral("Scorpio"));
+    QCOMPARE(textOf(power, "lblPowerSign"), QStringLiteral("Scorpio"));
     QWidget *healing = read(kHealingSign, "1", "January", "1930");
     QVERIFY(healing);
     const SuiteState &state = m_launcher->toolContext().state;
@@ -232,33 +226,25 @@ void TstPlanetSign::windowsCarryTheirCaptionsAndMenus()
 {
     QWidget *input = open(kPowerSign);
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Zodiac Power Sign"));
-    QCOMPARE(input->findChild<QPushButton *>("cmdNext")->text(),
-             QStringLiteral("Find My Zodiac &Power Sign"));
-    QCOMPARE(input->findChild<QAction *>("mnuFindPowerSign")->text(),
-             QStringLiteral("Find My Zodiac &Power Sign"));
-    QCOMPARE(input->findChild<QAction *>("mnuUpdate")->text(),
-             QStringLiteral("Check for Software &Update"));
+    QCOMPARE(textOf(input, "cmdNext"), QStringLiteral("Find My Zodiac &Power Sign"));
+    QCOMPARE(textOf(input, "mnuFindPowerSign"), QStringLiteral("Find My Zodiac &Power Sign"));
+    QCOMPARE(textOf(input, "mnuUpdate"), QStringLiteral("Check for Software &Update"));
     QVERIFY(!input->findChild<QAction *>("mnuMakeMoneyOnline")->isEnabled());
-    QVERIFY(input->findChild<QLabel *>("Label3")->text().startsWith(
-        "QJ Zodiac Power Sign describes your characteristics"));
+    QVERIFY(
+        textOf(input, "Label3").startsWith("QJ Zodiac Power Sign describes your characteristics"));
 
     QWidget *reading = read(kPowerSign, "1", "January", "1900");
-    QCOMPARE(reading->findChild<QLabel *>("Label12")->text(),
-             QStringLiteral("Pluto in your Chart is Placed in"));
-    QCOMPARE(reading->findChild<QLabel *>("Label13")->text(),
-             QStringLiteral("Pluto is known as the Planet of Power"));
-    QCOMPARE(reading->findChild<QAction *>("mnuUpdate")->text(),
-             QStringLiteral("&Check for Software Update"));
+    QCOMPARE(textOf(reading, "Label12"), QStringLiteral("Pluto in your Chart is Placed in"));
+    QCOMPARE(textOf(reading, "Label13"), QStringLiteral("Pluto is known as the Planet of Power"));
+    QCOMPARE(textOf(reading, "mnuUpdate"), QStringLiteral("&Check for Software Update"));
     QVERIFY(reading->findChild<QAction *>("mnuFileSep1"));
 
     input = open(kHealingSign);
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Zodiac Healing Sign"));
     QVERIFY(input->findChild<QAction *>("mnuFindHealingSign"));
     reading = read(kHealingSign, "1", "January", "1930");
-    QCOMPARE(reading->findChild<QLabel *>("Label5")->text(),
-             QStringLiteral("Your Chiron is Placed in"));
-    QCOMPARE(reading->findChild<QLabel *>("Label4")->text(),
-             QStringLiteral("Chiron is known as the Healing Planet"));
+    QCOMPARE(textOf(reading, "Label5"), QStringLiteral("Your Chiron is Placed in"));
+    QCOMPARE(textOf(reading, "Label4"), QStringLiteral("Chiron is known as the Healing Planet"));
     reading->close();
     settle();
     QVERIFY(m_launcher->isPanelVisible());

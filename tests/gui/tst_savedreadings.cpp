@@ -5,6 +5,7 @@
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -73,7 +74,7 @@ QString entryText(QWidget *window, const char *list)
 
 Q_DECLARE_METATYPE(Outcome)
 
-class TstSavedReadings : public QObject
+class TstSavedReadings : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -91,31 +92,16 @@ private slots:
 private:
     QWidget *makeReading(const ReportTool &tool, const QString &pasted);
     QWidget *openReport(const ReportTool &tool);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TstSavedReadings::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->offerAllTools();
-    m_launcher->resize(1000, 700);
-    m_launcher->show();
+    startLauncher(LauncherStart{true, true});
 }
 
 void TstSavedReadings::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_dir.reset();
+    finishLauncher();
 }
 
 // Pastes the name, which no key filter sees, picks 7 November 1984 and asks
@@ -226,7 +212,7 @@ void TstSavedReadings::saveGivesBackTheNameOrSaysWhatItCannot()
         m_platform.yesNoAnswers.enqueue(true);
     if (outcome != Outcome::NotSaved)
         m_platform.saveAnswers.enqueue(path);
-    click(QLatin1String(windows.report), "cmdSave");
+    QVERIFY(click(QLatin1String(windows.report), "cmdSave"));
 
     if (outcome == Outcome::Whole) {
         QVERIFY(m_platform.messages.isEmpty());
@@ -247,16 +233,16 @@ void TstSavedReadings::saveGivesBackTheNameOrSaysWhatItCannot()
     // Open it over other entries: the reading comes back for the same person.
     visibleWindow(QLatin1String(windows.report))->close();
     settle();
-    click(QLatin1String(windows.reading), "cmdBack");
+    QVERIFY(click(QLatin1String(windows.reading), "cmdBack"));
     settle();
     QWidget *input = visibleWindow(QLatin1String(windows.input));
     QVERIFY(input);
     QVERIFY(enterBirth(input, "OTHER", "28", "March", "2040"));
     m_platform.openAnswers.enqueue(path);
-    click(QLatin1String(windows.input), "cmdOpen");
+    QVERIFY(click(QLatin1String(windows.input), "cmdOpen"));
     QCOMPARE(m_platform.messages, QList<RecordedMessage>());
     QVERIFY(visibleWindow(QLatin1String(windows.reading)));
-    QCOMPARE(input->findChild<QLineEdit *>(QStringLiteral("txtName"))->text().trimmed(), given);
+    QCOMPARE(textOf(input, QStringLiteral("txtName")).trimmed(), given);
     QCOMPARE(entryText(input, "cboDate"), QStringLiteral("7"));
     QCOMPARE(entryText(input, "cboMonth"), QStringLiteral("November"));
     QCOMPARE(entryText(input, "cboYear"), QStringLiteral("1984"));
@@ -268,7 +254,7 @@ void TstSavedReadings::noToTheQuestionWritesNothing()
     QVERIFY(makeReading(financial, QStringLiteral("Renée")));
     QVERIFY(openReport(financial));
     m_platform.yesNoAnswers.enqueue(false);
-    click(QLatin1String(financial.report), "cmdSave");
+    QVERIFY(click(QLatin1String(financial.report), "cmdSave"));
     QCOMPARE(m_platform.takeMessage(),
              (RecordedMessage{QStringLiteral("question"), MessageIcon::Information,
                               QStringLiteral("The name holds characters that cannot be kept in a "
@@ -312,7 +298,7 @@ void TstSavedReadings::saveAddsTheExtensionOpenTakes()
     QVERIFY(makeReading(windows, QStringLiteral("ANN")));
     QVERIFY(openReport(windows));
     m_platform.saveAnswers.enqueue(m_dir->filePath(typed));
-    click(QLatin1String(windows.report), "cmdSave");
+    QVERIFY(click(QLatin1String(windows.report), "cmdSave"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
     QVERIFY(savedReadingFormatForPath(written).has_value());
     const std::optional<QStringList> lines =
@@ -334,13 +320,13 @@ void TstSavedReadings::addedExtensionAsksBeforeReplacing()
 
     m_platform.saveAnswers.enqueue(m_dir->filePath(QStringLiteral("abc.txt")));
     m_platform.yesNoAnswers.enqueue(false);
-    click(QLatin1String(health.report), "cmdSave");
+    QVERIFY(click(QLatin1String(health.report), "cmdSave"));
     QCOMPARE(m_platform.takeMessage(), replace);
     QCOMPARE(readAll(old), QByteArray("old"));
 
     m_platform.saveAnswers.enqueue(m_dir->filePath(QStringLiteral("abc.txt")));
     m_platform.yesNoAnswers.enqueue(true);
-    click(QLatin1String(health.report), "cmdSave");
+    QVERIFY(click(QLatin1String(health.report), "cmdSave"));
     QCOMPARE(m_platform.takeMessage(), replace);
     QCOMPARE(readAll(old),
              encodeSavedReading({QStringLiteral("ANN"), 1984, QStringLiteral("November"), 7},

@@ -10,6 +10,7 @@
 #include "shell/qtplatform.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -23,8 +24,6 @@ using namespace orbelle::test;
 
 namespace {
 
-const QString kReminderKey = QStringLiteral("Settings/") + ScrambleText("Duration");
-
 // The visible top-level window other than those given.
 QWidget *otherVisibleWindow(const QList<QWidget *> &known)
 {
@@ -37,7 +36,7 @@ QWidget *otherVisibleWindow(const QList<QWidget *> &known)
 
 } // namespace
 
-class TstWindowSmoke : public QObject
+class TstWindowSmoke : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -51,9 +50,6 @@ private slots:
 
 private:
     void checkShownAbove(QWidget *window, QWidget *owner);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstWindowSmoke::init()
@@ -62,20 +58,12 @@ void TstWindowSmoke::init()
     // offscreen platform's notes on what it cannot do are nobody's concern.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    m_platform.settings.insert(kReminderKey, ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->offerAllTools();
-    m_launcher->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher(LauncherStart{true, true, true});
 }
 
 void TstWindowSmoke::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_platform.reset();
+    finishLauncher();
 }
 
 void TstWindowSmoke::checkShownAbove(QWidget *window, QWidget *owner)

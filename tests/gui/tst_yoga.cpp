@@ -7,6 +7,7 @@
 #include "support/fakeplatform.h"
 #include "support/files.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 #include "tools/yoga/content.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ QStringList signFrameNames()
 
 } // namespace
 
-class TstYoga : public QObject
+class TstYoga : public QObject, private LauncherFixture
 {
     Q_OBJECT
 
@@ -76,22 +77,10 @@ private:
     QWidget *openYoga();
     QWidget *makeReading(const QString &name, const QString &day, const QString &month,
                          const QString &year);
-    template <class T> T *in(const QString &form, const QString &name)
-    {
-        QWidget *window = loadedWindow(form);
-        return window ? window->findChild<T *>(name) : nullptr;
-    }
     QLabel *label(const QString &name) { return in<QLabel>(kReading, name); }
     QString boxText(const char *name)
     {
-        auto *box = in<QPlainTextEdit>(kReading, QLatin1String(name));
-        return box ? box->toPlainText() : QStringLiteral("<missing>");
-    }
-    void click(const QString &form, const char *name)
-    {
-        auto *widget = in<QWidget>(form, QLatin1String(name));
-        QVERIFY2(widget, name);
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        return textOf(loadedWindow(kReading), QLatin1String(name));
     }
     void showTab(QTabWidget *tabs, int index)
     {
@@ -99,38 +88,21 @@ private:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
         QCOMPARE(tabs->currentIndex(), index);
     }
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TstYoga::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.reset();
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->resize(1000, 700);
-    m_launcher->show();
+    startLauncher(LauncherStart{true});
 }
 
 void TstYoga::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_dir.reset();
+    finishLauncher();
 }
 
 QWidget *TstYoga::openYoga()
 {
-    QTest::mouseClick(m_launcher->findChild<QPushButton *>("cmdSelectOption_7"), Qt::LeftButton);
-    settle();
-    return visibleWindow(kInput);
+    return openTool(ToolId::Yoga);
 }
 
 QWidget *TstYoga::makeReading(const QString &name, const QString &day, const QString &month,
@@ -149,23 +121,21 @@ void TstYoga::inputWindowAsDesigned()
     QVERIFY(input);
     QCOMPARE(input->windowTitle(), QStringLiteral("QJ Zodiac Yoga"));
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLabel *>("Label8")->text(),
+    QCOMPARE(textOf(input, "Label8"),
              QStringLiteral("Please Note: If you are suffering from health ailments, kindly "
                             "consult your doctor before doing the yoga exercises."));
-    QCOMPARE(input->findChild<QPushButton *>("cmdNext")->text(),
-             QStringLiteral("Get Suitable &Yogas For My Zodiac"));
-    QCOMPARE(input->findChild<QPushButton *>("cmdOpen")->text(),
+    QCOMPARE(textOf(input, "cmdNext"), QStringLiteral("Get Suitable &Yogas For My Zodiac"));
+    QCOMPARE(textOf(input, "cmdOpen"),
              QStringLiteral("Click Here To Open Previously Saved Zodiac Yoga Reading"));
-    QCOMPARE(input->findChild<QAction *>("mnuOpenPreviouslySavedSunSignYoga")->text(),
+    QCOMPARE(textOf(input, "mnuOpenPreviouslySavedSunSignYoga"),
              QStringLiteral("Open Previously Saved Zodiac Yoga Reading"));
-    QCOMPARE(input->findChild<QAction *>("mnuUpdate")->text(),
-             QStringLiteral("Check for Software &Update"));
+    QCOMPARE(textOf(input, "mnuUpdate"), QStringLiteral("Check for Software &Update"));
     QVERIFY(!input->findChild<QAction *>("mkmoney")->isEnabled());
     QCOMPARE(input->findChild<QComboBox *>("cboYear")->itemText(150), QStringLiteral("2050"));
 
     // The menu entry is the reading button.
     QVERIFY(enterBirth(input, "ann", "19", "February", "1990"));
-    input->findChild<QAction *>("mnuGetSuitableYogas")->trigger();
+    QVERIFY(trigger(input, "mnuGetSuitableYogas"));
     QVERIFY(visibleWindow(kReading));
     QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Pisces"));
 
@@ -308,7 +278,7 @@ void TstYoga::wholeRoad()
         QVERIFY2(label(name)->text().startsWith(QLatin1String(opening)), name);
     auto *leo = in<QWidget>(kReading, "fraLeo");
     auto *detail = in<QWidget>(kReading, "fraYogaProcedure");
-    click(kReading, "lblBhujangaasaanaLeo");
+    QVERIFY(click(kReading, "lblBhujangaasaanaLeo"));
     QVERIFY(detail->isVisible());
     QVERIFY(!leo->isVisible());
     const yoga::AsanaEntry &cobra = yoga::asanaEntry(yoga::AsanaId::Bhujangasana);
@@ -321,14 +291,14 @@ void TstYoga::wholeRoad()
     QCOMPARE(boxText("txtProcedure"), lines(cobra.procedure));
     QCOMPARE(boxText("txtBenefits"), lines(cobra.benefits));
     QCOMPARE(boxText("txtContradiction"), QString::fromUtf8(cobra.contradiction));
-    click(kReading, "cmdYogaBack");
+    QVERIFY(click(kReading, "cmdYogaBack"));
     QVERIFY(leo->isVisible());
     QVERIFY(!detail->isVisible());
     for (const QString &frameName : signFrameNames())
         QCOMPARE(in<QWidget>(kReading, frameName)->isVisible(), frameName == "fraLeo");
 
     // A second asana replaces everything the first one showed.
-    click(kReading, "lblNaukaasanaaLeo");
+    QVERIFY(click(kReading, "lblNaukaasanaaLeo"));
     const yoga::AsanaEntry &boat = yoga::asanaEntry(yoga::AsanaId::Naukasana);
     QCOMPARE(picture->picture(), QStringLiteral(":/orbelle/pictures/asanas/10-naukasana.svg"));
     QCOMPARE(picture->accessibleName(), QStringLiteral("Naukasana (Boat Pose)"));
@@ -341,7 +311,7 @@ void TstYoga::wholeRoad()
 
     // Print opens the report modally; its asana sections come from the catalogue,
     // not from the detail panel that is still open.
-    reading->findChild<QAction *>("mnuPrint")->trigger();
+    QVERIFY(trigger(reading, "mnuPrint"));
     QWidget *report = visibleWindow(kReport);
     QVERIFY(report);
     QCOMPARE(report->windowTitle(), QStringLiteral("QJ Zodiac Yoga"));
@@ -358,13 +328,13 @@ void TstYoga::wholeRoad()
         ++printed;
         return job.whole == rtb->document() && !job.selection;
     };
-    click(kReport, "cmdPrint");
+    QVERIFY(click(kReport, "cmdPrint"));
     QCOMPARE(printed, 1);
 
     // Save writes the four scrambled lines of the person.
     const QString saved = m_dir->filePath("john.zoy");
     m_platform.saveAnswers.enqueue(saved);
-    click(kReport, "cmdSave");
+    QVERIFY(click(kReport, "cmdSave"));
     QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("QJ Free Zodiac Yoga"));
     QCOMPARE(m_platform.dialogs.last().options.filter,
              QStringLiteral("QJ Free Zodiac Yoga (*.zoy)"));
@@ -377,32 +347,32 @@ void TstYoga::wholeRoad()
     QVERIFY(visibleWindow(kReading));
 
     // Back To Main Page: the entries as they were, the option panel still hidden.
-    reading->findChild<QAction *>("mnuFileBack")->trigger();
+    QVERIFY(trigger(reading, "mnuFileBack"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QWidget *input = visibleWindow(kInput);
     QVERIFY(input);
     QVERIFY(!m_launcher->isPanelVisible());
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("10"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("August"));
-    QCOMPARE(input->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1975"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("JOHN"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("10"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("August"));
+    QCOMPARE(textOf(input, "cboYear"), QStringLiteral("1975"));
 
     // Open the saved file over other entries: the same reading, in a fresh window.
     QVERIFY(enterBirth(input, "ann", "1", "January", "2000"));
     m_platform.openAnswers.enqueue(saved);
-    click(kInput, "cmdOpen");
+    QVERIFY(click(kInput, "cmdOpen"));
     QCOMPARE(m_platform.dialogs.last().options.title, QStringLiteral("Select the source file"));
     QCOMPARE(m_platform.dialogs.last().options.filter,
              QStringLiteral("QJ Free Zodiac Yoga (*.zoy)"));
     reading = visibleWindow(kReading);
     QVERIFY(reading);
     QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Leo"));
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("JOHN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("10"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("JOHN"));
+    QCOMPARE(textOf(input, "cboDate"), QStringLiteral("10"));
 
     // Exit closes the reading and brings the option panel back.
-    click(kReading, "cmdExit");
+    QVERIFY(click(kReading, "cmdExit"));
     settle();
     QVERIFY(!loadedWindow(kReading));
     QVERIFY(!visibleWindow(kInput));
@@ -513,7 +483,7 @@ void TstYoga::reportVisitLineNamesTheSite()
 {
     QWidget *reading = makeReading("ann", "25", "March", "1980");
     QVERIFY(reading);
-    click(kReading, "cmdPrint");
+    QVERIFY(click(kReading, "cmdPrint"));
     QWidget *report = visibleWindow(kReport);
     QVERIFY(report);
     auto *visit = report->findChild<QLabel *>("Label1");
@@ -562,7 +532,7 @@ void TstYoga::healthFileRenamedZoyOpensAsAYogaReading()
                                           savedReadingFormat(ToolId::Health)->layout)));
     QWidget *input = openYoga();
     m_platform.openAnswers.enqueue(path);
-    input->findChild<QAction *>("mnuOpenPreviouslySavedSunSignYoga")->trigger();
+    QVERIFY(trigger(input, "mnuOpenPreviouslySavedSunSignYoga"));
     QVERIFY(visibleWindow(kReading));
     QCOMPARE(label("lblSunSign")->text(), QStringLiteral("Taurus"));
     // Only the Yoga sign's frame of recommended asanas stands on the tab.
@@ -592,28 +562,25 @@ void TstYoga::openRefusesOtherFiles()
     QWidget *input = openYoga();
     QVERIFY(enterBirth(input, "ann", "2", "March", "1990"));
     m_platform.openAnswers.enqueue(path);
-    click(kInput, "cmdOpen");
+    QVERIFY(click(kInput, "cmdOpen"));
     QCOMPARE(m_platform.takeMessage(), critical("Please Check The File."));
     QVERIFY(input->isVisible());
     QVERIFY(!loadedWindow(kReading));
-    QCOMPARE(input->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("March"));
+    QCOMPARE(textOf(input, "txtName"), QStringLiteral("ANN"));
+    QCOMPARE(textOf(input, "cboMonth"), QStringLiteral("March"));
 }
 
 void TstYoga::reminderRunsWhenTheInputWindowLoads()
 {
     // Stored a month ago: the Yoga input window asks, and remembers the answer's day.
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-11-01"));
+    m_platform.settings.insert(kReminderKey, ScrambleText("2026-11-01"));
     m_platform.yesNoAnswers.enqueue(false);
     QVERIFY(openYoga());
     const RecordedMessage asked = m_platform.takeMessage();
     QCOMPARE(asked.kind, QStringLiteral("question"));
     QVERIFY(asked.text.startsWith(QLatin1String("There maybe an update to this software "
                                                 "available")));
-    QCOMPARE(UnscrambleText(
-                 m_platform.settings.value(QStringLiteral("Settings/") + ScrambleText("Duration"))
-                     .toString()),
+    QCOMPARE(UnscrambleText(m_platform.settings.value(kReminderKey).toString()),
              QStringLiteral("2026-12-10"));
     QVERIFY(m_platform.openedUrls.isEmpty());
 }

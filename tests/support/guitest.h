@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace orbelle::test {
@@ -36,12 +42,52 @@ template <class T> T *in(const QString &form, const QString &name)
     return window ? window->findChild<T *>(name) : nullptr;
 }
 
-// Clicks a button of a loaded window, failing the test when it is missing.
-inline void click(const QString &form, const char *button)
+// Clicks a control (a button, a link, an asana's name) of a loaded window;
+// false when either is missing, so the caller's QVERIFY stops the test there.
+[[nodiscard]] inline bool click(const QString &form, const char *control)
 {
-    auto *b = in<QPushButton>(form, QLatin1String(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
+    auto *widget = in<QWidget>(form, QLatin1String(control));
+    if (!widget)
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return true;
+}
+
+// Triggers a menu entry of a window; false when it is missing.
+[[nodiscard]] inline bool trigger(const QObject *window, const QString &entry)
+{
+    auto *action = window ? window->findChild<QAction *>(entry) : nullptr;
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
+// What a control shows: a label's, box's, document's, button's or menu entry's text, a
+// list's current entry, a frame's or menu's title. A missing control reads
+// "<no NAME>", so a comparison fails on it instead of crashing.
+inline QString textOf(const QObject *parent, const QString &name)
+{
+    const QObject *control = parent ? parent->findChild<QObject *>(name) : nullptr;
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(control))
+        return text->toPlainText();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(control))
+        return rich->toPlainText();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    if (const auto *menu = qobject_cast<const QMenu *>(control))
+        return menu->title();
+    if (const auto *action = qobject_cast<const QAction *>(control))
+        return action->text();
+    return QStringLiteral("<no %1>").arg(name);
 }
 
 // Lets closed windows finish deleting themselves.
