@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     std::printf("CPU time per process, %d paired rounds\n", rounds);
     bool ran = true;
     ran &= comparePair("text vs empty window", {suite, john + QStringList{"--format", "text"}},
-                       emptyWindow, rounds, environment, 0.6);
+                       emptyWindow, rounds, environment, 0.40);
     ran &= comparePair("HTML vs empty window", {suite, john + QStringList{"--format", "html"}},
                        emptyWindow, rounds, environment, 0.6);
     ran &= comparePair("PDF vs same-size PDF floor",
@@ -124,6 +124,6 @@ int main(int argc, char **argv)
                                                   work.filePath(QStringLiteral("john.pdf"))}},
                        pdfFloor, rounds, environment, 1.0);
     ran &= comparePair("start-up vs empty window", {suite, {"--terminate-after-init"}}, emptyWindow,
-                       rounds, environment, 1.10);
+                       rounds, environment, 1.05);
     return ran ? 0 : 1;
 }

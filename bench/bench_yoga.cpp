@@ -2,7 +2,9 @@
 // builds on: a reading made through the input window's button until the
 // reading window shows (the first in a fresh tool and a repeated one), the
 // report document and its PDF. The first Yoga reading should stay within
-// 1.5 times the first Health reading of the same run.
+// 1.3 times the first Health reading of the same run:
+//   bench_yoga --first-reading-ratio [ROUNDS]   (at least 25) prints that ratio
+// from paired rounds instead of running the benchmarks.
 #include "app/launcherwindow.h"
 #include "report/reportdocument.h"
 #include "support/fakeplatform.h"
@@ -15,6 +17,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
 
 using namespace orbelle;
 
@@ -112,6 +121,79 @@ void BM_YogaReportPdf(benchmark::State &state)
         benchmark::DoNotOptimize(reportPdf(*document).size());
 }
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// CPU time from the reading button to the reading window shown, in a tool
+// opened afresh.
+double firstReadingCpu(LauncherWindow &launcher, ToolId tool, const char *inputForm,
+                       const char *readingForm)
+{
+    QPushButton *next = readingButton(launcher, tool, inputForm);
+    const double before = threadCpuSeconds();
+    next->click();
+    settle();
+    const double spent = threadCpuSeconds() - before;
+    return shown(readingForm) ? spent : -1;
+}
+
+double percentile(std::vector<double> values, double at)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(at * double(values.size() - 1) + 0.5)];
+}
+
+// Yoga and Health alternate which goes first, round by round, so a busy
+// machine weighs on both alike; prints the median of the per-round ratios.
+int printFirstReadingRatio(int rounds)
+{
+    test::FakePlatform platform;
+    LauncherWindow launcher(platform);
+    launcher.show();
+    settle();
+    const auto yoga = [&] {
+        return firstReadingCpu(launcher, ToolId::Yoga, "frmZodiacYogaMain", "frmZodiacYogaDisplay");
+    };
+    const auto health = [&] {
+        return firstReadingCpu(launcher, ToolId::Health, "frmHealthAstrologyMain",
+                               "frmHealthAstrologyDisplay");
+    };
+    // One of each first, so what either loads once (pictures, fonts) is in place.
+    yoga();
+    health();
+    std::vector<double> ratios;
+    double yogaTotal = 0;
+    double healthTotal = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const bool healthFirst = round % 2 == 0;
+        const double a = healthFirst ? health() : yoga();
+        const double b = healthFirst ? yoga() : health();
+        const double healthCpu = healthFirst ? a : b;
+        const double yogaCpu = healthFirst ? b : a;
+        if (healthCpu <= 0 || yogaCpu <= 0) {
+            std::printf("first Yoga vs first Health: a reading window did not show\n");
+            return 1;
+        }
+        ratios.push_back(yogaCpu / healthCpu);
+        yogaTotal += yogaCpu;
+        healthTotal += healthCpu;
+    }
+    launcher.closeToolWindows();
+    settle();
+    constexpr double kBound = 1.3;
+    const double median = percentile(ratios, 0.5);
+    std::printf("%-28s %6.1f ms vs %6.1f ms  ratio median %.2f (p25 %.2f, p75 %.2f), "
+                "bound %.2f: %s\n",
+                "first Yoga vs first Health", 1000 * yogaTotal / rounds,
+                1000 * healthTotal / rounds, median, percentile(ratios, 0.25),
+                percentile(ratios, 0.75), kBound, median <= kBound ? "within" : "OVER");
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_HealthReadingFirstTime)->Unit(benchmark::kMillisecond);
@@ -124,6 +206,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--first-reading-ratio") == 0) {
+        const int rounds = argc > 2 ? std::atoi(argv[2]) : 25;
+        return printFirstReadingRatio(std::max(25, rounds));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,11 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.quillory.example)
 # Libraries the binary links come from dpkg-shlibdeps. What Qt loads at run
-# time does not show there: the platform plugins come with libqt6gui6 and the
-# SVG image and icon plugins with libqt6svg6, both linked anyway, but the font
-# the windows fall back to must be named.
+# time does not show there: the platform plugins come with libqt6gui6, which is
+# linked anyway, but the SVG image plugin the pictures are read with (libqt6svg6,
+# no longer linked) and the font the windows fall back to must be named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")
 # Most desktops run a Wayland session, where this lets the suite run as a
 # native client instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -20,6 +20,32 @@ LinkLabel::LinkLabel(const QString &text, const QUrl &target, Platform &platform
             &LinkLabel::open);
 }
 
+// QLabel lays out a label that takes focus in a text document of its own,
+// and lays it out afresh for every size a layout asks about. A link shows
+// plain text with no selection or cursor, so QLabel is kept on its plain
+// path: it polishes and paints the label as one without focus, and the focus
+// changes, which it would only pass on to that document, go to QWidget.
+bool LinkLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish && event->type() != QEvent::Paint)
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
+void LinkLabel::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+
 void LinkLabel::open()
 {
     emit clicked();

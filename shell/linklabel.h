@@ -23,6 +23,11 @@ public:
 signals:
     void clicked();
 
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     void open();
 

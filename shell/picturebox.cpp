@@ -1,7 +1,7 @@
 #include "picturebox.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <array>
 
@@ -35,19 +35,24 @@ void PictureBox::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_rendered.size() != pixels) {
-        QSvgRenderer renderer(m_path);
-        if (!renderer.isValid())
+        // Read through Qt's SVG image plugin, so the SVG module is loaded
+        // when a picture is first shown rather than with the program.
+        QImageReader reader(m_path);
+        if (!reader.canRead() || !reader.size().isValid())
             return;
-        QSizeF target = renderer.defaultSize();
-        target.scale(QSizeF(pixels), Qt::KeepAspectRatio);
+        QSize target = reader.size();
+        target.scale(pixels, Qt::KeepAspectRatio);
+        reader.setScaledSize(target);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return;
         m_rendered = QPixmap(pixels);
         m_rendered.fill(Qt::transparent);
-        QPainter picture(&m_rendered);
-        picture.setRenderHint(QPainter::Antialiasing);
-        const QPointF origin((pixels.width() - target.width()) / 2,
-                             (pixels.height() - target.height()) / 2);
-        renderer.render(&picture, QRectF(origin, target));
-        picture.end();
+        QPainter onto(&m_rendered);
+        onto.drawImage(
+            QPoint((pixels.width() - target.width()) / 2, (pixels.height() - target.height()) / 2),
+            picture);
+        onto.end();
         m_rendered.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

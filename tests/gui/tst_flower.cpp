@@ -81,6 +81,8 @@ private slots:
     void openRefusesOtherNames_data();
     void openRefusesOtherNames();
     void openedReadingShowsTheStoredDate();
+    void pictureBoxDrawsItsPictureCentred_data();
+    void pictureBoxDrawsItsPictureCentred();
 
 private:
     QWidget *openFlower();
@@ -459,4 +461,45 @@ void TstFlower::openedReadingShowsTheStoredDate()
 }
 
 QTEST_MAIN(TstFlower)
+void TstFlower::pictureBoxDrawsItsPictureCentred_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("flower") << flower::flowerPicturePath(6) << true;
+    QTest::newRow("sign") << signPicturePath(5) << true;
+    QTest::newRow("no such picture") << QStringLiteral(":/orbelle/pictures/none.svg") << false;
+    QTest::newRow("not a picture") << QStringLiteral(":/orbelle/pictures/signs") << false;
+}
+
+// A picture box wider than its square picture: the picture fills the height,
+// centred, and leaves the sides bare; a path that holds no picture draws nothing.
+void TstFlower::pictureBoxDrawsItsPictureCentred()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, drawn);
+    const auto grabbed = [](const QString &picture) {
+        PictureBox box("picTest");
+        box.setPicture(picture, QStringLiteral("test"));
+        box.resize(300, 100);
+        return box.grab().toImage();
+    };
+    const QImage bare = grabbed(QString());
+    const QImage shown = grabbed(path);
+    QCOMPARE(shown.size(), bare.size());
+    const auto changedIn = [&](int left, int right) {
+        int changed = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = left; x < right; ++x)
+                changed += shown.pixel(x, y) != bare.pixel(x, y);
+        }
+        return changed;
+    };
+    QCOMPARE(changedIn(0, 100), 0);
+    QCOMPARE(changedIn(200, 300), 0);
+    if (drawn)
+        QVERIFY2(changedIn(100, 200) > 100 * 100 / 10, qPrintable(path));
+    else
+        QCOMPARE(changedIn(100, 200), 0);
+}
+
 #include "tst_flower.moc"
