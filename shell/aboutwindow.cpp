@@ -74,6 +74,8 @@ AboutWindow::AboutWindow(Platform &platform, QWidget *parent) : QWidget(parent, 
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // The window opens on OK, so Enter closes it rather than opening an offer.
+    ok->setFocus(Qt::OtherFocusReason);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo, 0, Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -138,14 +139,21 @@ bool ClickActivation::eventFilter(QObject *watched, QEvent *event)
         if (!isActivationKey(key))
             return false;
         event->accept();
-        if (!key->isAutoRepeat())
+        if (!key->isAutoRepeat() && m_arrived)
             activate();
         return true;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // The focus a window hands out as it becomes active is not the user's
+        // choice: a link it lands on waits until the user moves onto it. Coming
+        // back to the window keeps what the user chose before.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_arrived = event->type() == QEvent::FocusIn;
         m_control->update();
         return false;
+    }
     case QEvent::Paint:
         return paintWithRing(event);
     default:

@@ -49,6 +49,10 @@ QGroupBox *makeFrame(const char *objectName, const QString &title, const QColor 
 {
     auto *frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(objectName));
+    // Named by its own caption: a frame inside another would otherwise be
+    // read out by the outer frame's.
+    if (!title.isEmpty())
+        frame->setAccessibleName(QString(title).remove(QLatin1Char('&')));
     frame->setFont(verdana(8.25, true));
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, titleColour);

@@ -136,7 +136,12 @@ void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargin
     // Too large for this screen: the content keeps its natural size and scrolls.
     if (!qobject_cast<QScrollArea *>(window->centralWidget())) {
         QWidget *content = window->takeCentralWidget();
-        content->setMinimumSize(content->sizeHint().expandedTo(content->minimumSize()));
+        // A side the window fixed stays as fixed; a free one keeps its natural length.
+        const QSize hint = content->sizeHint().expandedTo(content->minimumSize());
+        const QSize fixed = content->maximumSize();
+        content->setMinimumSize(
+            content->minimumWidth() == fixed.width() ? fixed.width() : hint.width(),
+            content->minimumHeight() == fixed.height() ? fixed.height() : hint.height());
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("scrollWindowContent"));
         scroll->setFrameShape(QFrame::NoFrame);

@@ -63,13 +63,17 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(4);
     layout->addWidget(tabs, 1);
     layout->addWidget(banners.forum);
     layout->addLayout(buttons);
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
-    central->setFixedSize(940, 770);
+    central->setFixedWidth(940);
+    // As tall as the pages and banners need, so the window fits a laptop screen
+    // whole; wrapped banners make the height depend on the width.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),

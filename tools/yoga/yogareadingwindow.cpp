@@ -128,7 +128,10 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(bannerRow);
     layout->addWidget(outer, 1);
     layout->addWidget(buttonRow);
-    central->setFixedSize(980, 712);
+    central->setFixedWidth(980);
+    // As tall as the tabs and banners need, so the window fits a laptop screen
+    // whole; wrapped offers make the height depend on the width.
+    central->setFixedHeight(central->heightForWidth(central->width()));
 
     // Load: the first tab of each tab control.
     outer->setCurrentIndex(0);
