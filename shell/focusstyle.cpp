@@ -44,6 +44,16 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion shades a tab frame from its window colour, which on the suite's
+    // black pages leaves its lower and right edges black on black: the frame
+    // gets the bronze of the tabs above it, all round.
+    if (element == PE_FrameTabWidget && option->palette.color(QPalette::Window).lightness() < 64) {
+        painter->save();
+        painter->setPen(QColor(0x80, 0x60, 0x40));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
 }
 
 } // namespace orbelle

@@ -1,6 +1,7 @@
 #include "windowplacement.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -121,6 +122,23 @@ void placeCentredOver(QWidget *window, const QWidget *over)
                                std::max(area.top(), area.bottom() + 1 - frameSize.height())));
         return corner;
     });
+}
+
+void fitHeightToContent(QWidget *content)
+{
+    // Layouts and their items keep the heights they worked out for the old
+    // texts; new texts deep inside do not reach the outer ones, so every one
+    // works them out again.
+    const QList<QWidget *> widgets = content->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->updateGeometry();
+    const QList<QLayout *> layouts = content->findChildren<QLayout *>();
+    for (QLayout *layout : layouts)
+        layout->invalidate();
+    content->setMinimumHeight(0);
+    content->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int needed = content->heightForWidth(content->width());
+    content->setFixedHeight(needed > 0 ? needed : content->sizeHint().height());
 }
 
 void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargins &frame)

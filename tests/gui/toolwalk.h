@@ -55,7 +55,10 @@ inline QWidget *openInputWindow(LauncherWindow &launcher, ToolId tool)
 }
 
 // The window of the stage, shown and exposed; nullptr when it did not open.
-inline QWidget *openStage(LauncherWindow &launcher, ToolId tool, Stage stage)
+// The reading is made for the day and month given, in 1990.
+inline QWidget *openStage(LauncherWindow &launcher, ToolId tool, Stage stage,
+                          const QString &day = QStringLiteral("2"),
+                          const QString &month = QStringLiteral("April"))
 {
     QWidget *input = openInputWindow(launcher, tool);
     if (!input || stage == Stage::Input)
@@ -68,8 +71,8 @@ inline QWidget *openStage(LauncherWindow &launcher, ToolId tool, Stage stage)
             return nullptr;
         QTest::keyClicks(box, "ann");
     }
-    if (profile.hasDateLists && !(pick(input->findChild<QComboBox *>("cboDate"), "2") &&
-                                  pick(input->findChild<QComboBox *>("cboMonth"), "April") &&
+    if (profile.hasDateLists && !(pick(input->findChild<QComboBox *>("cboDate"), day) &&
+                                  pick(input->findChild<QComboBox *>("cboMonth"), month) &&
                                   pick(input->findChild<QComboBox *>("cboYear"), "1990")))
         return nullptr;
     auto *readingButton = input->findChild<QAbstractButton *>(QLatin1String(profile.readingButton));

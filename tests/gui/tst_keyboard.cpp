@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -109,6 +110,8 @@ private slots:
     void tabFollowsTheLayout();
     void readingWindowsOpenOnAValue_data();
     void readingWindowsOpenOnAValue();
+    void focusOnDarkTabBarsIsPlain_data();
+    void focusOnDarkTabBarsIsPlain();
     void enterInAboutClosesIt();
     void linkGivenTheFocusByTheWindowDoesNotOpen();
     void altHThenOOpensOnlineHelp_data();
@@ -203,6 +206,42 @@ void TstKeyboard::readingWindowsOpenOnAValue()
     // The Enter that asked for the reading, pressed once more, opens no page.
     QTest::keyClick(focus, Qt::Key_Return);
     QCOMPARE(m_platform.openedUrls, QList<QUrl>());
+}
+
+void TstKeyboard::focusOnDarkTabBarsIsPlain_data()
+{
+    QTest::addColumn<ToolId>("tool");
+    for (ToolId tool : {ToolId::Health, ToolId::Yoga, ToolId::Financial})
+        QTest::addRow("%s", toolRow(tool).commandWord) << tool;
+}
+
+// The focus on a tab shows as the buttons' ring does, not as a faint line.
+void TstKeyboard::focusOnDarkTabBarsIsPlain()
+{
+    QFETCH(ToolId, tool);
+    QWidget *window = openStage(*m_launcher, tool, Stage::Reading);
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *bar = window->findChild<QTabBar *>();
+    QVERIFY(bar);
+    const auto ringPixels = [bar] {
+        const QImage image = bar->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(0x00, 0x78, 0xD7))
+                    ++count;
+            }
+        }
+        return count;
+    };
+    window->findChild<QPushButton *>(QStringLiteral("cmdExit"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(ringPixels(), 0);
+    bar->setFocus(Qt::TabFocusReason);
+    // Both long sides of a ring round the caption, two pixels wide.
+    QVERIFY2(ringPixels() >= 4 * bar->fontMetrics().horizontalAdvance(bar->tabText(0)),
+             qPrintable(QString::number(ringPixels())));
 }
 
 void TstKeyboard::enterInAboutClosesIt()

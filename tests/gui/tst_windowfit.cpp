@@ -7,9 +7,11 @@
 #include "support/fakeplatform.h"
 #include "toolwalk.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -68,7 +70,48 @@ QString firstClippedControl(QWidget *window)
                    QStringLiteral(") ") + describe(widget->geometry()) + QStringLiteral(" in ") +
                    describe(parent->rect());
     }
+    // Nor does a control lie over another: a window squeezed below what its
+    // layout needs stacks its rows on each other.
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(window) || widget->isWindow() || !widget->parentWidget() ||
+            qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
+            continue;
+        const QList<QWidget *> siblings =
+            widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *other : siblings) {
+            if (other == widget || !other->isVisibleTo(window) || other->isWindow() ||
+                other->objectName().startsWith(QLatin1String("qt_")) ||
+                widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect overlap = widget->geometry().intersected(other->geometry());
+            if (overlap.width() > 1 && overlap.height() > 1)
+                return widget->objectName() + QStringLiteral(" (") +
+                       QLatin1String(widget->metaObject()->className()) +
+                       QStringLiteral(") lies over ") + other->objectName() + QStringLiteral(" (") +
+                       QLatin1String(other->metaObject()->className()) + QStringLiteral(") by ") +
+                       describe(overlap);
+        }
+    }
     return {};
+}
+
+// Every button one height, the launcher's, with its caption clear of both edges.
+void checkButtons(QWidget *window)
+{
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->isVisibleTo(window))
+            continue;
+        QVERIFY2(button->height() == 33,
+                 qPrintable(button->objectName() + QStringLiteral(" is ") +
+                            QString::number(button->height()) + QStringLiteral(" px high")));
+        const int caption = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QLatin1Char('&')));
+        QVERIFY2(
+            button->width() >= caption + 16,
+            qPrintable(button->objectName() +
+                       QStringLiteral(": caption %1 in %2 px").arg(caption).arg(button->width())));
+    }
 }
 
 } // namespace
@@ -85,9 +128,14 @@ private slots:
 
     void everyWindowFitsALaptopWorkArea_data();
     void everyWindowFitsALaptopWorkArea();
+    void readingsOfEverySignFitWhole_data();
+    void readingsOfEverySignFitWhole();
     void aSmallerScreenScrollsTheWindow();
+    void launcherButtonsShareTheToolsHeight();
 
 private:
+    void checkFitsWhole(QWidget *window);
+
     FakePlatform m_platform;
     std::unique_ptr<LauncherWindow> m_launcher;
 };
@@ -124,10 +172,34 @@ void TstWindowFit::everyWindowFitsALaptopWorkArea()
 {
     QFETCH(ToolId, tool);
     QFETCH(Stage, stage);
+    checkFitsWhole(openStage(*m_launcher, tool, stage));
+}
+
+// The longest texts of each sign must fit as well as the shortest.
+void TstWindowFit::readingsOfEverySignFitWhole_data()
+{
+    QTest::addColumn<ToolId>("tool");
+    QTest::addColumn<QString>("month");
+    const char *months[] = {"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
+    for (ToolId tool : {ToolId::Health, ToolId::Yoga, ToolId::Financial, ToolId::Flower}) {
+        for (const char *month : months)
+            QTest::addRow("%s %s", toolRow(tool).commandWord, month)
+                << tool << QString::fromLatin1(month);
+    }
+}
+
+void TstWindowFit::readingsOfEverySignFitWhole()
+{
+    QFETCH(ToolId, tool);
+    QFETCH(QString, month);
+    checkFitsWhole(openStage(*m_launcher, tool, Stage::Reading, QStringLiteral("15"), month));
+}
+
+void TstWindowFit::checkFitsWhole(QWidget *window)
+{
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(area.size(), QSize(1024, 736));
-
-    QWidget *window = openStage(*m_launcher, tool, stage);
     QVERIFY(window);
     settle();
     auto *main = qobject_cast<QMainWindow *>(window);
@@ -140,6 +212,7 @@ void TstWindowFit::everyWindowFitsALaptopWorkArea()
              qPrintable(QStringLiteral("%1x%2 with its frame")
                             .arg(withRealFrame.width())
                             .arg(withRealFrame.height())));
+    checkButtons(window);
     // Whole: nothing sticks out of the window or out of the frame that holds it.
     const QString clipped = firstClippedControl(window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
@@ -173,6 +246,16 @@ void TstWindowFit::aSmallerScreenScrollsTheWindow()
     settle();
     QCOMPARE(scroll->widget()->size(), natural);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+}
+
+void TstWindowFit::launcherButtonsShareTheToolsHeight()
+{
+    checkButtons(m_launcher.get());
+    m_launcher->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    checkButtons(about);
+    about->close();
 }
 
 // A 1024x736 screen with framed windows: the work area of a 1024x768 laptop

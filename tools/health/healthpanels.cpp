@@ -191,14 +191,17 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
         QGroupBox *frame = makeFrame(
             p.frame.frame, captionName ? QString() : QString::fromLatin1(p.title), kPeach, this);
         auto *grid = new QGridLayout(frame);
-        grid->setVerticalSpacing(4);
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(),
+                                 margins.bottom() / 2);
+        grid->setVerticalSpacing(2);
         const int elementColumn = captionName ? 1 : 0;
         if (captionName)
             grid->addWidget(caption(captionName, p.title, frame), 0, 0);
         p.panel.element = value(p.element, kYellow, frame);
         grid->addWidget(p.panel.element, 0, elementColumn, 1, 2 - elementColumn);
         p.panel.description = box(p.desc, frame);
-        p.panel.description->setFixedHeight(54);
+        p.panel.description->setFixedHeight(50);
         grid->addWidget(p.panel.description, 1, 0, 1, 2);
         const std::pair<const char *, const char *> items[] = {
             {"Items to be taken", p.take}, {"Items to Avoid", p.avoid}, {"Remedy", p.remedy}};

@@ -9,6 +9,7 @@
 #include "shell/linklabel.h"
 #include "shell/siteaddresses.h"
 #include "shell/toolwindowregistry.h"
+#include "shell/windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -31,6 +32,7 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
                     QStringLiteral("QJ Health Astrology"))
 {
     auto *central = new QWidget(this);
+    m_content = central;
     paintWidget(central, Qt::black, Qt::white);
     setCentralWidget(central);
 
@@ -73,7 +75,7 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
     central->setFixedWidth(940);
     // As tall as the pages and banners need, so the window fits a laptop screen
     // whole; wrapped banners make the height depend on the width.
-    central->setFixedHeight(central->heightForWidth(central->width()));
+    fitHeightToContent(central);
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
@@ -89,6 +91,8 @@ void HealthReadingWindow::showReading(const HealthReading &reading, const BirthD
     m_person = person;
     m_diet->showReading(reading);
     m_fitness->showReading(reading);
+    // The longest texts of some signs take a line more.
+    fitHeightToContent(m_content);
 }
 
 void HealthReadingWindow::openReport()
