@@ -26,7 +26,6 @@ public:
                                                                            : QAccessible::Button),
           m_activation(activation)
     {
-        addControllingSignal(QStringLiteral("activated()"));
     }
 
     QString text(QAccessible::Text t) const override
@@ -139,7 +138,9 @@ bool ClickActivation::eventFilter(QObject *watched, QEvent *event)
         if (!isActivationKey(key))
             return false;
         event->accept();
-        if (!key->isAutoRepeat() && m_arrived)
+        // A button (a fruit box) the window opened on acts at once, as a push
+        // button does; a link only once the user chose it.
+        if (!key->isAutoRepeat() && (m_arrived || m_role != ClickRole::Link))
             activate();
         return true;
     }

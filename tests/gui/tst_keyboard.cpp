@@ -114,6 +114,7 @@ private slots:
     void focusOnDarkTabBarsIsPlain();
     void enterInAboutClosesIt();
     void linkGivenTheFocusByTheWindowDoesNotOpen();
+    void fruitBoxTheWindowOpensOnTakesSpace();
     void altHThenOOpensOnlineHelp_data();
     void altHThenOOpensOnlineHelp();
     void accessKeyActsOnTheButtonInFront();
@@ -288,6 +289,19 @@ void TstKeyboard::linkGivenTheFocusByTheWindowDoesNotOpen()
     link->setFocus(Qt::ActiveWindowFocusReason);
     QTest::keyClick(link, Qt::Key_Space);
     QCOMPARE(m_platform.openedUrls.size(), 1);
+}
+
+// A fruit box is a button: the one the window opens on is chosen by the first Space.
+void TstKeyboard::fruitBoxTheWindowOpensOnTakesSpace()
+{
+    QWidget *reading = openStage(*m_launcher, ToolId::Fruit, Stage::Reading);
+    QVERIFY(reading);
+    QApplication::setActiveWindow(reading);
+    QVERIFY(QTest::qWaitForWindowActive(reading));
+    QWidget *first = reading->findChild<QWidget *>(QStringLiteral("picSmallFruit_0"));
+    QVERIFY(first && first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(reading->findChild<QWidget *>(QStringLiteral("cmdResultBack"))->isVisible());
 }
 
 void TstKeyboard::altHThenOOpensOnlineHelp_data()
