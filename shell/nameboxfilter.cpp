@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -44,6 +45,16 @@ bool typesACharacter(const QKeyEvent *key)
     default:
         return true;
     }
+}
+
+// The line edit's own Paste entry, by its name where Qt gives one, else by
+// its caption as Qt translates it.
+bool isPasteEntry(const QAction *action)
+{
+    if (action->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+    return caption == QCoreApplication::translate("QLineEdit", "&Paste");
 }
 
 } // namespace
@@ -155,7 +166,7 @@ bool NameBoxFilter::showContextMenu(const QPoint &globalPos)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (isPasteEntry(action)) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this,
                     [this] { pasteFrom(int(QClipboard::Clipboard)); });

@@ -9,6 +9,7 @@
 #include "toolwalk.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -411,6 +412,26 @@ void TstKeyboard::pasteGoesThroughTheFilter()
         edit->setText(QStringLiteral("ab"));
     edit->setCursorPosition(2);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit->text(), expected);
+    if (!message.isEmpty())
+        QCOMPARE(m_platform.takeMessage(),
+                 (RecordedMessage{QStringLiteral("message"), MessageIcon::Information, message}));
+
+    edit->setText(tool == ToolId::Financial ? QStringLiteral("ab") : QStringLiteral("AB"));
+    edit->setCursorPosition(2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, edit->rect().center(),
+                                edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &menuEvent);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
     QCOMPARE(edit->text(), expected);
     if (!message.isEmpty())
         QCOMPARE(m_platform.takeMessage(),

@@ -132,6 +132,7 @@ private slots:
     void readingsOfEverySignFitWhole();
     void aSmallerScreenScrollsTheWindow();
     void launcherButtonsShareTheToolsHeight();
+    void yogaTabFrameIsDrawnAllRound();
 
 private:
     void checkFitsWhole(QWidget *window);
@@ -256,6 +257,35 @@ void TstWindowFit::launcherButtonsShareTheToolsHeight()
     QVERIFY(about);
     checkButtons(about);
     about->close();
+}
+
+// The outer tab frame shows on all four sides against the black page.
+void TstWindowFit::yogaTabFrameIsDrawnAllRound()
+{
+    QWidget *window = openStage(*m_launcher, ToolId::Yoga, Stage::Reading);
+    QVERIFY(window);
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    QVERIFY(tabs);
+    const QImage image = tabs->grab().toImage();
+    QWidget *page = tabs->currentWidget();
+    const QRect pane = QRect(page->mapTo(tabs, QPoint(0, 0)), page->size()).adjusted(-1, -1, 1, 1);
+    const QColor black(Qt::black);
+    const QPoint edges[] = {{pane.center().x(), pane.bottom()},
+                            {pane.right(), pane.center().y()},
+                            {pane.left(), pane.center().y()}};
+    for (const QPoint &edge : edges) {
+        // The frame lies on the pane's edge or a pixel outside it.
+        bool drawn = false;
+        for (int out = 0; out <= 2 && !drawn; ++out) {
+            const QPoint at = edge + QPoint(edge.x() == pane.right()  ? out
+                                            : edge.x() == pane.left() ? -out
+                                                                      : 0,
+                                            edge.y() == pane.bottom() ? out : 0);
+            drawn = image.rect().contains(at) && image.pixelColor(at) != black;
+        }
+        QVERIFY2(drawn,
+                 qPrintable(QStringLiteral("no frame at %1,%2").arg(edge.x()).arg(edge.y())));
+    }
 }
 
 // A 1024x736 screen with framed windows: the work area of a 1024x768 laptop
