@@ -30,12 +30,13 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
+        // Named by its own text: inside a frame the frame's caption would
+        // otherwise stand for every link in it.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
-                text = label->text();
+                return label->text();
         }
-        return text;
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }

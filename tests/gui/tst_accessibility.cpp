@@ -213,6 +213,13 @@ void TstAccessibility::controlsUnderTheAsanaDetailsAreNotShowing()
             asana = w;
     }
     QVERIFY(asana);
+    // Each asana link reads as its asana, not as the frame around it.
+    const QList<QLabel *> asanas = asana->parentWidget()->findChildren<QLabel *>();
+    for (QLabel *label : asanas) {
+        QAccessibleInterface *iface = accessibleOf(label);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        QCOMPARE(iface->text(QAccessible::Name), label->text());
+    }
     QTest::mouseClick(asana, Qt::LeftButton);
     auto *details = reading->findChild<QWidget *>(QStringLiteral("fraYogaProcedure"));
     QVERIFY(details && details->isVisible());
