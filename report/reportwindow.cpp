@@ -2,6 +2,7 @@
 
 #include "core/savedreadingfile.h"
 #include "reportdocument.h"
+#include "shell/accessibleroles.h"
 #include "shell/banners.h"
 #include "shell/controls.h"
 #include "shell/fonts.h"
@@ -46,6 +47,9 @@ ReportWindow::ReportWindow(ToolContext &context, const ReportWindowOptions &opti
     appendRuns(cursor, report);
     m_view->moveCursor(QTextCursor::Start);
     connect(m_view, &QTextBrowser::anchorClicked, this, &ReportWindow::openLink);
+    // A reader meets a dialog holding a document, not a bare window and a label.
+    exposeAsDialog(this);
+    exposeAsDocument(m_view);
 
     QPushButton *saveButton = makeButton("cmdSave", QStringLiteral("&Save"), this);
     QPushButton *printButton = makeButton("cmdPrint", QStringLiteral("&Print"), this);

@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 
+#include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
 #include "siteaddresses.h"
@@ -70,10 +71,11 @@ AboutWindow::AboutWindow(Platform &platform, QWidget *parent) : QWidget(parent, 
     homePage->setFont(verdana(8.25, true, true));
     homePage->setStyleSheet(QStringLiteral("color: #0000FF"));
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton *ok = makeButton("cmdOK", QStringLiteral("&OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // The window opens on OK, so Enter closes it rather than opening an offer.
+    ok->setFocus(Qt::OtherFocusReason);
 
     auto *top = new QHBoxLayout;
     top->addWidget(logo, 0, Qt::AlignTop);

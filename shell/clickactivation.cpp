@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,12 +30,13 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
+        // Named by its own text: inside a frame the frame's caption would
+        // otherwise stand for every link in it.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
-                text = label->text();
+                return label->text();
         }
-        return text;
+        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -137,14 +139,23 @@ bool ClickActivation::eventFilter(QObject *watched, QEvent *event)
         if (!isActivationKey(key))
             return false;
         event->accept();
-        if (!key->isAutoRepeat())
+        // A button (a fruit box) the window opened on acts at once, as a push
+        // button does; a link only once the user chose it.
+        if (!key->isAutoRepeat() && (m_arrived || m_role != ClickRole::Link))
             activate();
         return true;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // The focus a window hands out as it becomes active is not the user's
+        // choice: a link it lands on waits until the user moves onto it. Coming
+        // back to the window keeps what the user chose before.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_arrived = event->type() == QEvent::FocusIn;
         m_control->update();
         return false;
+    }
     case QEvent::Paint:
         return paintWithRing(event);
     default:

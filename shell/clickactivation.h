@@ -14,7 +14,8 @@ enum class ClickRole {
 
 // The one rule every clickable control of the suite follows, attached to the
 // control: a left press and a release inside it, or Enter or Space while it
-// has the keyboard focus, activate it; the suite's focus ring shows where the
+// has the keyboard focus (for a link, once the user moved the focus onto it),
+// activate it; the suite's focus ring shows where the
 // focus is; screen readers meet it in its role with a press action. The
 // control's own look (text, picture, underline on hover) stays its own.
 class ClickActivation : public QObject
@@ -46,6 +47,8 @@ private:
     ClickRole m_role;
     bool m_pressed = false;
     bool m_painting = false;
+    // The user moved the focus onto the control, so Enter and Space may open a link.
+    bool m_arrived = false;
 };
 
 } // namespace orbelle

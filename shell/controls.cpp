@@ -1,13 +1,23 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace orbelle {
+
+namespace {
+
+constexpr int kButtonHeightTwips = 495;
+// Pixels between a caption and each side of its button.
+constexpr int kCaptionRoom = 12;
+
+} // namespace
 
 QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent)
 {
@@ -15,6 +25,11 @@ QPushButton *makeButton(const char *objectName, const QString &caption, QWidget 
     button->setObjectName(QLatin1String(objectName));
     button->setFont(verdana(8.25, true));
     button->setAutoDefault(false);
+    // One height across the suite, the launcher's designed 495 twips, and
+    // room on both sides of the caption so it never touches the edges.
+    button->setFixedHeight(px(kButtonHeightTwips));
+    const QString shown = QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shown) + 2 * kCaptionRoom);
     return button;
 }
 
@@ -49,6 +64,10 @@ QGroupBox *makeFrame(const char *objectName, const QString &title, const QColor 
 {
     auto *frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(objectName));
+    // Named by its own caption: a frame inside another would otherwise be
+    // read out by the outer frame's.
+    if (!title.isEmpty())
+        frame->setAccessibleName(QString(title).remove(QLatin1Char('&')));
     frame->setFont(verdana(8.25, true));
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, titleColour);

@@ -14,6 +14,8 @@ namespace orbelle {
 
 // The few control styles the windows are made of, so each window only says
 // what it holds.
+// Every button of the suite: Verdana bold, one height, the caption clear of
+// the edges.
 QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent);
 
 // A plain-text label: whatever it shows is never read as markup.

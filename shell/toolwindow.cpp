@@ -1,6 +1,7 @@
 #include "toolwindow.h"
 
 #include "launcherpanel.h"
+#include "taborder.h"
 #include "toolwindowregistry.h"
 #include "windowkeys.h"
 #include "windowplacement.h"
@@ -25,12 +26,22 @@ void ToolWindow::present()
     if (!m_shownOnce) {
         m_shownOnce = true;
         onFirstShow();
+        letSharedAccessKeysAct(this);
         fitToScreen();
         placeAtTopCentre(this);
+        show();
+        // Once laid out: the first value, never a link a second Enter would open.
+        if (QWidget *first = firstValue(this))
+            first->setFocus(Qt::ActiveWindowFocusReason);
     }
     show();
     raise();
     activateWindow();
+}
+
+bool ToolWindow::focusNextPrevChild(bool next)
+{
+    return focusInReadingOrder(this, next);
 }
 
 void ToolWindow::fitToScreen()

@@ -62,6 +62,8 @@ protected:
                      MakeMoneyPlace makeMoneyPlace = MakeMoneyPlace::MenuBar);
 
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Backtab follow the order the window is read in.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     ToolContext &m_context;

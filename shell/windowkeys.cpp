@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QShortcutEvent>
 #include <QWidget>
 
 namespace orbelle {
@@ -51,7 +54,71 @@ private:
     Key m_key;
 };
 
+int depth(const QWidget *w)
+{
+    int levels = 0;
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        ++levels;
+    return levels;
+}
+
+class AccessKeysInFront : public QObject
+{
+public:
+    explicit AccessKeysInFront(QWidget *window) : QObject(window), m_window(window)
+    {
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (!shortcut->isAmbiguous())
+            return false;
+        // A menu title keeps its key: Alt+H opens Help even where a button's
+        // caption carries the same letter ("Get My &Health Reading").
+        if (auto *bar = m_window->findChild<QMenuBar *>()) {
+            const QList<QAction *> menus = bar->actions();
+            for (QAction *menu : menus) {
+                if (menu->isVisible() && menu->isEnabled() && menu->menu() &&
+                    QKeySequence::mnemonic(menu->text()) == shortcut->key()) {
+                    bar->setActiveAction(menu);
+                    return true;
+                }
+            }
+        }
+        QAbstractButton *front = nullptr;
+        const QList<QAbstractButton *> buttons = m_window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (!button->isVisible() || !button->isEnabled() ||
+                QKeySequence::mnemonic(button->text()) != shortcut->key())
+                continue;
+            if (!front || depth(button) > depth(front))
+                front = button;
+        }
+        if (!front)
+            return false;
+        // Whichever of them the key reached, the one in front is pressed.
+        front->setFocus(Qt::ShortcutFocusReason);
+        front->click();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
+
+void letSharedAccessKeysAct(QWidget *window)
+{
+    new AccessKeysInFront(window);
+}
 
 void letEnterPressFocusedButton(QWidget *window)
 {

@@ -1,6 +1,7 @@
 #include "windowplacement.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -123,6 +124,23 @@ void placeCentredOver(QWidget *window, const QWidget *over)
     });
 }
 
+void fitHeightToContent(QWidget *content)
+{
+    // Layouts and their items keep the heights they worked out for the old
+    // texts; new texts deep inside do not reach the outer ones, so every one
+    // works them out again.
+    const QList<QWidget *> widgets = content->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->updateGeometry();
+    const QList<QLayout *> layouts = content->findChildren<QLayout *>();
+    for (QLayout *layout : layouts)
+        layout->invalidate();
+    content->setMinimumHeight(0);
+    content->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int needed = content->heightForWidth(content->width());
+    content->setFixedHeight(needed > 0 ? needed : content->sizeHint().height());
+}
+
 void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargins &frame)
 {
     window->setMinimumSize(0, 0);
@@ -136,7 +154,12 @@ void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargin
     // Too large for this screen: the content keeps its natural size and scrolls.
     if (!qobject_cast<QScrollArea *>(window->centralWidget())) {
         QWidget *content = window->takeCentralWidget();
-        content->setMinimumSize(content->sizeHint().expandedTo(content->minimumSize()));
+        // A side the window fixed stays as fixed; a free one keeps its natural length.
+        const QSize hint = content->sizeHint().expandedTo(content->minimumSize());
+        const QSize fixed = content->maximumSize();
+        content->setMinimumSize(
+            content->minimumWidth() == fixed.width() ? fixed.width() : hint.width(),
+            content->minimumHeight() == fixed.height() ? fixed.height() : hint.height());
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("scrollWindowContent"));
         scroll->setFrameShape(QFrame::NoFrame);

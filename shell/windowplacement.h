@@ -36,6 +36,10 @@ void placeAtTopCentre(QWidget *window);
 // The same for a window that opens over another one (About, a message box).
 void placeCentredOver(QWidget *window, const QWidget *over);
 
+// Fixes the height of a window's content, whose width is fixed, to what its
+// wrapped texts need at that width; run again once the texts are in.
+void fitHeightToContent(QWidget *content);
+
 // Gives an input or reading window its natural size, fixed, as a dialog's.
 // When the screen is smaller the content scrolls inside the largest window
 // that fits, so every control stays reachable.

@@ -100,7 +100,10 @@ void TstClickActivation::activatesOnlyOnAClickOrKey()
     connect(activation, &ClickActivation::activated, this, [&count] { ++count; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    control->setFocus();
+    // Keys act once the user has moved onto the control, not on the focus
+    // the window handed it as it opened.
+    control->clearFocus();
+    control->setFocus(Qt::TabFocusReason);
 
     perform(control, gesture);
     QCOMPARE(count, activations);

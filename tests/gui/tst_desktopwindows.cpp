@@ -8,6 +8,7 @@
 #include "core/toolid.h"
 #include "shell/focusstyle.h"
 #include "shell/linklabel.h"
+#include "shell/windowplacement.h"
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 #include "support/launcherfixture.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -257,8 +259,9 @@ void TstDesktopWindows::inputAndReadingWindowsKeepTheirSize()
     QWidget *input = loadedWindow(kInput);
     for (QWidget *window : {input, reading})
         QCOMPARE(window->minimumSize(), window->maximumSize());
-    // The Health reading is taller than this screen: it scrolls rather than
+    // On a screen shorter than the Health reading it scrolls rather than
     // crushing its rows, and every control can be scrolled to.
+    fixToNaturalSize(qobject_cast<QMainWindow *>(reading), QRect(0, 0, 1024, 600), QMargins());
     auto *scroll = reading->findChild<QScrollArea *>(QStringLiteral("scrollWindowContent"));
     QVERIFY(scroll);
     QVERIFY(QTest::qWaitForWindowExposed(reading));

@@ -7,7 +7,6 @@
 #include "support/guitest.h"
 #include "support/launcherfixture.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -104,7 +103,7 @@ void TstSavedReadings::cleanup()
     finishLauncher();
 }
 
-// Pastes the name, which no key filter sees, picks 7 November 1984 and asks
+// Puts the name in the box past the key filter, picks 7 November 1984 and asks
 // for the reading; the reading window, or nullptr when none showed.
 QWidget *TstSavedReadings::makeReading(const ReportTool &tool, const QString &pasted)
 {
@@ -114,9 +113,9 @@ QWidget *TstSavedReadings::makeReading(const ReportTool &tool, const QString &pa
     if (!input || !enterBirth(input, QString(), "7", "November", "1984"))
         return nullptr;
     auto *name = input->findChild<QLineEdit *>(QStringLiteral("txtName"));
-    QGuiApplication::clipboard()->setText(pasted);
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    // Put in as an opened file puts it: a paste now goes through the key
+    // filter, an opened name does not.
+    name->setText(pasted);
     if (name->text() != pasted)
         return nullptr;
     QTest::mouseClick(

@@ -81,12 +81,6 @@ FruitReadingWindow::FruitReadingWindow(ToolContext &context, QWidget *inputWindo
     // window from being sized shorter than its contents.
     central->setFixedHeight(central->heightForWidth(central->width()));
 
-    // Tab runs through the fruits in reading order, then to Back.
-    for (std::size_t i = 1; i < m_boxes.size(); ++i)
-        setTabOrder(m_boxes[i - 1], m_boxes[i]);
-    setTabOrder(m_boxes.back(), m_resultBack);
-    setTabOrder(m_resultBack, back);
-
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuBack"), QStringLiteral("Back")),
             &QAction::triggered, this, &ReadingWindow::goBack);

@@ -165,7 +165,9 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
     type->addWidget(m_constitutionType, 1);
     constitution->addLayout(type);
     m_constitutionDescription = value("lblConstitutionTypeDesc", kOrange, this);
-    m_constitutionDescription->setMinimumHeight(sideBySide ? 34 : 66);
+    // Room for the longest description: three lines beside the texts, four below.
+    m_constitutionDescription->setMinimumHeight(
+        m_constitutionDescription->fontMetrics().lineSpacing() * (sideBySide ? 3 : 4));
     m_constitutionDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     constitution->addWidget(m_constitutionDescription);
 
@@ -189,14 +191,17 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
         QGroupBox *frame = makeFrame(
             p.frame.frame, captionName ? QString() : QString::fromLatin1(p.title), kPeach, this);
         auto *grid = new QGridLayout(frame);
-        grid->setVerticalSpacing(4);
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(),
+                                 margins.bottom() / 2);
+        grid->setVerticalSpacing(2);
         const int elementColumn = captionName ? 1 : 0;
         if (captionName)
             grid->addWidget(caption(captionName, p.title, frame), 0, 0);
         p.panel.element = value(p.element, kYellow, frame);
         grid->addWidget(p.panel.element, 0, elementColumn, 1, 2 - elementColumn);
         p.panel.description = box(p.desc, frame);
-        p.panel.description->setFixedHeight(62);
+        p.panel.description->setFixedHeight(50);
         grid->addWidget(p.panel.description, 1, 0, 1, 2);
         const std::pair<const char *, const char *> items[] = {
             {"Items to be taken", p.take}, {"Items to Avoid", p.avoid}, {"Remedy", p.remedy}};
@@ -206,7 +211,8 @@ HealthDietPanel::HealthDietPanel(const DietPanelNames &names, QWidget *parent) :
             c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             grid->addWidget(c, itemRow, 0);
             QLabel *item = value(items[i].second, kOrange, frame);
-            item->setMinimumHeight(30); // the longest lists take two lines
+            // The longest lists take two lines.
+            item->setMinimumHeight(item->fontMetrics().lineSpacing() * 2);
             item->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             grid->addWidget(item, itemRow++, 1);
             p.panel.items[i] = item;

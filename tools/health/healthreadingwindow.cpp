@@ -9,6 +9,7 @@
 #include "shell/linklabel.h"
 #include "shell/siteaddresses.h"
 #include "shell/toolwindowregistry.h"
+#include "shell/windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -31,6 +32,7 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
                     QStringLiteral("QJ Health Astrology"))
 {
     auto *central = new QWidget(this);
+    m_content = central;
     paintWidget(central, Qt::black, Qt::white);
     setCentralWidget(central);
 
@@ -63,13 +65,17 @@ HealthReadingWindow::HealthReadingWindow(ToolContext &context, QWidget *inputWin
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(4);
     layout->addWidget(tabs, 1);
     layout->addWidget(banners.forum);
     layout->addLayout(buttons);
     layout->addWidget(banners.coBrand);
     layout->addWidget(banners.fullBrand);
-    central->setFixedSize(940, 770);
+    central->setFixedWidth(940);
+    // As tall as the pages and banners need, so the window fits a laptop screen
+    // whole; wrapped banners make the height depend on the width.
+    fitHeightToContent(central);
 
     QMenu *file = addFileMenu();
     connect(addMenuAction(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
@@ -85,6 +91,8 @@ void HealthReadingWindow::showReading(const HealthReading &reading, const BirthD
     m_person = person;
     m_diet->showReading(reading);
     m_fitness->showReading(reading);
+    // The longest texts of some signs take a line more.
+    fitHeightToContent(m_content);
 }
 
 void HealthReadingWindow::openReport()

@@ -27,6 +27,7 @@ public:
     void openReport();
 
 private:
+    QWidget *m_content; // everything below the menu bar
     HealthDietPanel *m_diet;
     HealthFitnessPanel *m_fitness;
 

@@ -3,6 +3,7 @@
 #include "report.h"
 #include "shell/clickactivation.h"
 #include "shell/controls.h"
+#include "shell/coveredcontrols.h"
 #include "shell/fonts.h"
 #include "shell/picturebox.h"
 #include "yogastyle.h"
@@ -214,6 +215,7 @@ AsanaTab::AsanaTab(QWidget *parent) : QWidget(parent)
     // The details cover the whole tab when open; they are placed by hand, over the layout.
     m_detail = new AsanaDetailPanel(this);
     connect(m_detail, &AsanaDetailPanel::backRequested, this, &AsanaTab::backRequested);
+    hideWhileCovered(m_detail, {meaning, discipline, roots, practice, prompt});
 }
 
 void AsanaTab::showSignFrame(SunSign sign)

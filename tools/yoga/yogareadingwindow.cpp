@@ -8,6 +8,7 @@
 #include "shell/linklabel.h"
 #include "shell/siteaddresses.h"
 #include "shell/toolwindowregistry.h"
+#include "shell/windowplacement.h"
 #include "signpanel.h"
 #include "tools/health/healthpanels.h"
 #include "yogareportwindow.h"
@@ -68,6 +69,7 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
                     QStringLiteral("QJ Zodiac Yoga"))
 {
     auto *central = new QWidget(this);
+    m_content = central;
     paintWidget(central, Qt::black, Qt::white);
     setCentralWidget(central);
 
@@ -127,7 +129,10 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(bannerRow);
     layout->addWidget(outer, 1);
     layout->addWidget(buttonRow);
-    central->setFixedSize(980, 712);
+    central->setFixedWidth(980);
+    // As tall as the tabs and banners need, so the window fits a laptop screen
+    // whole; wrapped offers make the height depend on the width.
+    fitHeightToContent(central);
 
     // Load: the first tab of each tab control.
     outer->setCurrentIndex(0);
@@ -152,6 +157,8 @@ void YogaReadingWindow::showReading(const YogaReading &reading, const BirthData 
     m_diet->showReading(reading.health);
     m_fitness->showReading(reading.health);
     m_asanas->showSignFrame(reading.sign);
+    // The longest texts of some signs take a line more.
+    fitHeightToContent(m_content);
 }
 
 void YogaReadingWindow::backToSignFrame()

@@ -34,6 +34,7 @@ public:
 private:
     void backToSignFrame();
 
+    QWidget *m_content; // everything below the menu bar
     SignPanel *m_sign;
     health::HealthDietPanel *m_diet;
     health::HealthFitnessPanel *m_fitness;
