@@ -35,7 +35,7 @@ static_assert(rowsStandInToolIdOrder(),
 constexpr bool reportToolsSaveReadings()
 {
     for (const ToolRow *row : kCatalogue) {
-        if ((row->reportForm == nullptr) != (row->savedFormat == nullptr))
+        if ((row->reportForm == nullptr) != !row->savedFormat.has_value())
             return false;
     }
     return true;
@@ -65,9 +65,7 @@ std::optional<ToolId> toolFromCommandWord(const QString &word)
 
 std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
 {
-    if (const SavedReadingFormat *format = toolRow(tool).savedFormat)
-        return *format;
-    return std::nullopt;
+    return toolRow(tool).savedFormat;
 }
 
 std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path)

@@ -141,7 +141,7 @@ void InputWindow::refuseFile()
 
 void InputWindow::openSavedReading()
 {
-    const SavedReadingFormat *format = m_tool.savedFormat;
+    const std::optional<SavedReadingFormat> &format = m_tool.savedFormat;
     if (!format)
         return;
     const QString path = platform().openFileName(this, {QString::fromLatin1(kOpenDialogTitle),

@@ -47,10 +47,12 @@ struct ToolRow {
     const char *commandWord; // the word of the command line
     const char *inputForm;
     const char *readingForm;
-    const char *reportForm;                // nullptr: the tool has no report
-    const InputProfile *input;             // the tool's row of the input table
-    const SavedReadingFormat *savedFormat; // nullptr: no saved readings
-    void (*open)(ToolContext &context);    // shows the input window
+    const char *reportForm;    // nullptr: the tool has no report
+    const InputProfile *input; // the tool's row of the input table
+    // Held by value: the catalogue's static_asserts read it, and a sanitizer
+    // build does not take the address of a row's neighbour as a constant.
+    std::optional<SavedReadingFormat> savedFormat; // none: no saved readings
+    void (*open)(ToolContext &context);            // shows the input window
     // The input has passed the tool's checks.
     HeadlessReading (*read)(const BirthInput &input);
     LauncherPlace launcher;

@@ -141,7 +141,7 @@ void TstAccessibility::reportIsADialogHoldingADocument()
 {
     QWidget *reading = openStage(*m_launcher, ToolId::Health, Stage::Reading);
     QVERIFY(reading);
-    click(QStringLiteral("frmHealthAstrologyDisplay"), "cmdPrint");
+    QVERIFY(click(QStringLiteral("frmHealthAstrologyDisplay"), "cmdPrint"));
     QWidget *report = visibleWindow(QStringLiteral("frmHealthAstrologySave"));
     QVERIFY(report);
     QAccessibleInterface *window = accessibleOf(report);
@@ -228,7 +228,7 @@ void TstAccessibility::controlsUnderTheAsanaDetailsAreNotShowing()
         QVERIFY2(iface && iface->state().invisible, qPrintable(name));
     }
     // Back from the details shows them again.
-    click(QStringLiteral("frmZodiacYogaDisplay"), "cmdYogaBack");
+    QVERIFY(click(QStringLiteral("frmZodiacYogaDisplay"), "cmdYogaBack"));
     QVERIFY(!details->isVisible());
     for (const QString &name : covered) {
         QWidget *w = reading->findChild<QWidget *>(name);

@@ -44,7 +44,7 @@ inline constexpr ToolRow kTool{
     FinancialReadingWindow::kFormName,
     FinancialReportWindow::kFormName,
     &kInputProfile,
-    &kSavedFormat,
+    kSavedFormat,
     &openInputWindow<FinancialInputWindow>,
     &readFinancial,
     {/* offered */ false, {960, 1320}, {3216, 728}, qRgb(0xFF, 0xFF, 0x00), 3360, 4200},

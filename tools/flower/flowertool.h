@@ -41,7 +41,7 @@ inline constexpr ToolRow kTool{
     FlowerReadingWindow::kFormName,
     FlowerReportWindow::kFormName,
     &kInputProfile,
-    &kSavedFormat,
+    kSavedFormat,
     &openInputWindow<FlowerInputWindow>,
     &readFlower,
     {/* offered */ false, {1440, 1320}, {6069, 128}, qRgb(0xFF, 0x00, 0xFF), 3720, 4560},

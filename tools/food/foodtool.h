@@ -34,7 +34,7 @@ inline constexpr ToolRow kTool{
     FoodReadingWindow::kFormName,
     /* reportForm */ nullptr,
     &kInputProfile,
-    /* savedFormat */ nullptr,
+    /* savedFormat */ std::nullopt,
     &openInputWindow<FoodInputWindow>,
     &readFood,
     {/* offered */ true, {5040, 360}, {3216, 128}, qRgb(0x00, 0xFF, 0x00), 3000, 2760},

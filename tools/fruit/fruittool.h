@@ -32,7 +32,7 @@ inline constexpr ToolRow kTool{
     FruitReadingWindow::kFormName,
     /* reportForm */ nullptr,
     &kInputProfile,
-    /* savedFormat */ nullptr,
+    /* savedFormat */ std::nullopt,
     &openInputWindow<FruitInputWindow>,
     &readFruit,
     {/* offered */ true, {960, 728}, {363, 728}, qRgb(0xFF, 0x00, 0x00), 4080, 3480},

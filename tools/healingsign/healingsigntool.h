@@ -56,7 +56,7 @@ inline constexpr ToolRow kTool{
     kHealingSign.readingForm,
     /* reportForm */ nullptr,
     &kInputProfile,
-    /* savedFormat */ nullptr,
+    /* savedFormat */ std::nullopt,
     &openHealingSignTool,
     &readHealingSign,
     {/* offered */ true, {9120, 728}, {8922, 728}, qRgb(0xFF, 0x00, 0xFF), 4680, 3840},

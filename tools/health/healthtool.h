@@ -41,7 +41,7 @@ inline constexpr ToolRow kTool{
     HealthReadingWindow::kFormName,
     HealthReportWindow::kFormName,
     &kInputProfile,
-    &kSavedFormat,
+    kSavedFormat,
     &openInputWindow<HealthInputWindow>,
     &readHealth,
     {/* offered */ true, {960, 128}, {363, 128}, qRgb(0x00, 0xFF, 0xFF), 2400, 2400},

@@ -56,7 +56,7 @@ inline constexpr ToolRow kTool{
     kPowerSign.readingForm,
     /* reportForm */ nullptr,
     &kInputProfile,
-    /* savedFormat */ nullptr,
+    /* savedFormat */ std::nullopt,
     &openPowerSignTool,
     &readPowerSign,
     {/* offered */ false, {1920, 1320}, {6069, 728}, qRgb(0xFF, 0x80, 0x00), 4080, 4920},

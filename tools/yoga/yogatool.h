@@ -41,7 +41,7 @@ inline constexpr ToolRow kTool{
     YogaReadingWindow::kFormName,
     YogaReportWindow::kFormName,
     &kInputProfile,
-    &kSavedFormat,
+    kSavedFormat,
     &openInputWindow<YogaInputWindow>,
     &readYoga,
     {/* offered */ true, {9120, 128}, {8922, 128}, qRgb(0xFF, 0x80, 0x00), 3600, 3120},
