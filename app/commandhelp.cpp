@@ -73,7 +73,7 @@ QString wrapped(const QString &text, int indent)
             ++column;
         }
         result += word;
-        column += word.size();
+        column += int(word.size());
     }
     return result;
 }

@@ -331,7 +331,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                .arg(QLatin1String(format->extension)));
     }
     request.input.fruit = parser.value(QStringLiteral("fruit"));
-    const Outcome checked = checkInput(profile, request.input);
+    Outcome checked = checkInput(profile, request.input);
     if (checked.status != kDone || request.savePath.isEmpty() || !savedReadingFormat(*tool))
         return checked;
     return checkSavedName(birthDataOf(request.input).name);

@@ -36,14 +36,16 @@ bool LinkLabel::event(QEvent *event)
     return handled;
 }
 
+// QLabel's own handlers would pass the focus to the text document this link
+// never makes; past them on purpose.
 void LinkLabel::focusInEvent(QFocusEvent *event)
 {
-    QWidget::focusInEvent(event);
+    QWidget::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void LinkLabel::focusOutEvent(QFocusEvent *event)
 {
-    QWidget::focusOutEvent(event);
+    QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void LinkLabel::open()
