@@ -1,20 +1,17 @@
 // "read --help", "read TOOL --help" and "open --help": each command says what
 // it takes, and a help that cannot be written is an error, not a success.
+#include "support/processrun.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+using orbelle::test::Run;
+
 namespace {
 
 constexpr int kFinishMs = 60000;
-
-struct Run {
-    bool finished = false;
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 Run run(const QStringList &arguments, const QString &outputFile = {})
 {
@@ -28,13 +25,7 @@ Run run(const QStringList &arguments, const QString &outputFile = {})
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(ORBELLE_BINARY), arguments);
-    Run result;
-    result.finished =
-        process.waitForFinished(kFinishMs) && process.exitStatus() == QProcess::NormalExit;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return orbelle::test::finishRun(process, kFinishMs);
 }
 
 // The long options of the help's option table, in its order.

@@ -8,6 +8,7 @@
 #include "core/inputprofile.h"
 #include "core/toolid.h"
 #include "support/guitest.h"
+#include "support/launcherfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,22 +64,8 @@ inline QWidget *openStage(LauncherWindow &launcher, ToolId tool, Stage stage,
     QWidget *input = openInputWindow(launcher, tool);
     if (!input || stage == Stage::Input)
         return input;
-    const InputProfile &profile = *toolRow(tool).input;
-    for (int i = 0; i < profile.nameBoxCount; ++i) {
-        auto *box = input->findChild<QLineEdit *>(
-            QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
-        if (!box)
-            return nullptr;
-        QTest::keyClicks(box, "ann");
-    }
-    if (profile.hasDateLists && !(pick(input->findChild<QComboBox *>("cboDate"), day) &&
-                                  pick(input->findChild<QComboBox *>("cboMonth"), month) &&
-                                  pick(input->findChild<QComboBox *>("cboYear"), "1990")))
+    if (!requestReading(input, tool, day, month))
         return nullptr;
-    auto *readingButton = input->findChild<QAbstractButton *>(QLatin1String(profile.readingButton));
-    if (!readingButton)
-        return nullptr;
-    QTest::mouseClick(readingButton, Qt::LeftButton);
     settle();
     QWidget *reading = visibleWindow(QLatin1String(toolRow(tool).readingForm));
     if (!reading || !QTest::qWaitForWindowExposed(reading))

@@ -4,6 +4,7 @@
 #include "core/scramble.h"
 #include "shell/focusstyle.h"
 #include "support/fakeplatform.h"
+#include "support/styledmain.h"
 #include "toolwalk.h"
 
 #include <QAccessible>
@@ -271,11 +272,7 @@ void TstAccessibility::picturesKeepTheirNames()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(new FocusStyle);
-    TstAccessibility test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return orbelle::test::runStyled<TstAccessibility>(argc, argv);
 }
 
 #include "tst_accessibility.moc"

@@ -12,6 +12,7 @@
 #include "support/fakeplatform.h"
 #include "support/guitest.h"
 #include "support/launcherfixture.h"
+#include "support/styledmain.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -500,21 +501,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
     checkWindow(input, m_launcher.get(), true);
     checkMakeMoneyEntry(input, tool);
 
-    const InputProfile &profile = *toolRow(tool).input;
-    for (int i = 0; i < profile.nameBoxCount; ++i) {
-        auto *box = input->findChild<QLineEdit *>(
-            QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
-        QVERIFY(box);
-        QTest::keyClicks(box, "ann");
-    }
-    if (profile.hasDateLists) {
-        QVERIFY(pick(input->findChild<QComboBox *>("cboDate"), "2"));
-        QVERIFY(pick(input->findChild<QComboBox *>("cboMonth"), "April"));
-        QVERIFY(pick(input->findChild<QComboBox *>("cboYear"), "1990"));
-    }
-    auto *readingButton = input->findChild<QPushButton *>(QLatin1String(profile.readingButton));
-    QVERIFY(readingButton);
-    QTest::mouseClick(readingButton, Qt::LeftButton);
+    QVERIFY(requestReading(input, tool));
     settle();
     QWidget *reading = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -547,23 +534,7 @@ void TstDesktopWindows::everyToolsWindowsFitAndStayAbove()
 // A 1024x768 screen whose windows have frames, as a small laptop shows them.
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": true,
-                   "screens": [{"name": "small", "x": 0, "y": 0, "width": 1024,
-                                "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
-                                "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    // The style the program runs with, which draws the focus.
-    QApplication::setStyle(new FocusStyle);
-    TstDesktopWindows test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return orbelle::test::runStyled<TstDesktopWindows>(argc, argv, {1024, 768});
 }
 
 #include "tst_desktopwindows.moc"

@@ -6,6 +6,7 @@
 #include "shell/focusstyle.h"
 #include "shell/siteaddresses.h"
 #include "support/fakeplatform.h"
+#include "support/styledmain.h"
 #include "toolwalk.h"
 
 #include <QClipboard>
@@ -464,11 +465,7 @@ void TstKeyboard::dropGoesThroughTheFilter()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(new FocusStyle);
-    TstKeyboard test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return orbelle::test::runStyled<TstKeyboard>(argc, argv);
 }
 
 #include "tst_keyboard.moc"

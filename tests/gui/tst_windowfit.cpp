@@ -5,6 +5,7 @@
 #include "shell/focusstyle.h"
 #include "shell/windowplacement.h"
 #include "support/fakeplatform.h"
+#include "support/styledmain.h"
 #include "toolwalk.h"
 
 #include <QAction>
@@ -292,22 +293,7 @@ void TstWindowFit::yogaTabFrameIsDrawnAllRound()
 // screen less a 32-px panel.
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": true,
-                   "screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1024,
-                                "height": 736, "logicalDpi": 96, "logicalBaseDpi": 96,
-                                "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setStyle(new FocusStyle);
-    TstWindowFit test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return orbelle::test::runStyled<TstWindowFit>(argc, argv, {1024, 736});
 }
 
 #include "tst_windowfit.moc"

@@ -91,21 +91,7 @@ void TstWindowSmoke::everyToolsWindowsOpen()
     if (QTest::currentTestFailed())
         return;
 
-    const InputProfile &profile = (*toolRow(tool).input);
-    for (int i = 0; i < profile.nameBoxCount; ++i) {
-        auto *box = input->findChild<QLineEdit *>(
-            QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
-        QVERIFY(box);
-        QTest::keyClicks(box, "ann");
-    }
-    if (profile.hasDateLists) {
-        QVERIFY(pick(input->findChild<QComboBox *>("cboDate"), "2"));
-        QVERIFY(pick(input->findChild<QComboBox *>("cboMonth"), "April"));
-        QVERIFY(pick(input->findChild<QComboBox *>("cboYear"), "1990"));
-    }
-    auto *readingButton = input->findChild<QPushButton *>(QLatin1String(profile.readingButton));
-    QVERIFY(readingButton);
-    QTest::mouseClick(readingButton, Qt::LeftButton);
+    QVERIFY(requestReading(input, tool));
     settle();
     QWidget *reading = otherVisibleWindow({m_launcher.get(), input});
     checkShownAbove(reading, m_launcher.get());

@@ -2,6 +2,8 @@
 // packages to install. It runs from a copy of scripts/ whose commands (apt,
 // dpkg, sudo, cmake, the program) are small fakes that log what they were
 // asked, so nothing is installed or built.
+#include "support/processrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,8 @@
 
 #include <memory>
 
+using orbelle::test::Run;
+
 namespace {
 
 constexpr int kFinishMs = 60000;
@@ -18,13 +22,6 @@ constexpr int kFinishMs = 60000;
 const QByteArray kHint =
     "No display to show the suite on: run it under a desktop (or xvfb-run scripts/run), or make "
     "a reading headless, e.g. scripts/run read health --name ANN --born 1990-04-02\n";
-
-struct Run {
-    bool finished = false;
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 bool writeScript(const QString &path, const QByteArray &body)
 {
@@ -120,13 +117,7 @@ Run TstScripts::run(const QStringList &arguments, const QMap<QString, QString> &
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("/bin/bash"),
                   QStringList{m_root->filePath(QStringLiteral("scripts/run"))} + arguments);
-    Run result;
-    result.finished =
-        process.waitForFinished(kFinishMs) && process.exitStatus() == QProcess::NormalExit;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return orbelle::test::finishRun(process, kFinishMs);
 }
 
 QString TstScripts::log() const

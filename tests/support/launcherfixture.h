@@ -6,6 +6,9 @@
 #include "fakeplatform.h"
 #include "guitest.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,32 @@ inline const QString kReminderKey = QStringLiteral("Settings/") + ScrambleText("
 inline void quietUpdateReminder(FakePlatform &platform)
 {
     platform.settings.insert(kReminderKey, ScrambleText("2026-12-09"));
+}
+
+// Types "ann" into every name box of a tool's input window, picks the date
+// and presses the reading button; false when a control is missing.
+[[nodiscard]] inline bool requestReading(QWidget *input, ToolId tool,
+                                         const QString &day = QStringLiteral("2"),
+                                         const QString &month = QStringLiteral("April"),
+                                         const QString &year = QStringLiteral("1990"))
+{
+    const InputProfile &profile = *toolRow(tool).input;
+    for (int i = 0; i < profile.nameBoxCount; ++i) {
+        auto *box = input->findChild<QLineEdit *>(
+            QLatin1String(profile.nameBoxes[std::size_t(i)].objectName));
+        if (!box)
+            return false;
+        QTest::keyClicks(box, "ann");
+    }
+    if (profile.hasDateLists && !(pick(input->findChild<QComboBox *>("cboDate"), day) &&
+                                  pick(input->findChild<QComboBox *>("cboMonth"), month) &&
+                                  pick(input->findChild<QComboBox *>("cboYear"), year)))
+        return false;
+    auto *button = input->findChild<QAbstractButton *>(QLatin1String(profile.readingButton));
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
 // How a suite wants its launcher.
