@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QWidget>
@@ -82,7 +83,8 @@ protected:
             return false;
         // A menu title keeps its key: Alt+H opens Help even where a button's
         // caption carries the same letter ("Get My &Health Reading").
-        if (auto *bar = m_window->findChild<QMenuBar *>()) {
+        const auto *mainWindow = qobject_cast<QMainWindow *>(m_window);
+        if (auto *bar = mainWindow ? qobject_cast<QMenuBar *>(mainWindow->menuWidget()) : nullptr) {
             const QList<QAction *> menus = bar->actions();
             for (QAction *menu : menus) {
                 if (menu->isVisible() && menu->isEnabled() && menu->menu() &&
