@@ -3,7 +3,7 @@
 #include "core/inputprofile.h"
 #include "core/savedreadingfile.h"
 #include "core/toolid.h"
-#include "toolcatalog.h"
+#include "headlesscatalog.h"
 #include "tools/fruit/content.h"
 
 #include <array>
@@ -112,7 +112,7 @@ QString fruitNames()
 // What "orbelle read TOOL" wants, in the order the tool's window asks for it.
 QString toolSynopsis(ToolId tool)
 {
-    const InputProfile &profile = *toolRow(tool).input;
+    const InputProfile &profile = *headlessTool(tool).input;
     QStringList words;
     if (profile.hasDateLists)
         words << QStringLiteral("--born YYYY-MM-DD");
@@ -132,7 +132,7 @@ QString toolSynopsis(ToolId tool)
 
 QList<Option> toolOptions(ToolId tool)
 {
-    const InputProfile &profile = *toolRow(tool).input;
+    const InputProfile &profile = *headlessTool(tool).input;
     const QString letters = profile.keystrokeMessage
                                 ? QStringLiteral("letters only, written in capitals")
                                 : QStringLiteral("any name, as typed");
@@ -172,7 +172,7 @@ QList<Option> toolOptions(ToolId tool)
 
 QString toolHelp(ToolId tool)
 {
-    const ToolRow &descriptor = toolRow(tool);
+    const HeadlessTool &descriptor = headlessTool(tool);
     const QString makes =
         makesReport(tool)
             ? QStringLiteral("Writes the report, as the report window shows it.")
@@ -189,7 +189,7 @@ QString readHelp()
 {
     QString tools;
     for (ToolId tool : kHelpOrder) {
-        const ToolRow &descriptor = toolRow(tool);
+        const HeadlessTool &descriptor = headlessTool(tool);
         const QString about = QStringLiteral("%1: %2.").arg(QLatin1String(descriptor.caption),
                                                             QLatin1String(toolSummary(tool)));
         const QString synopsis =
@@ -229,7 +229,7 @@ QString openHelp()
     for (ToolId tool : kHelpOrder) {
         if (const std::optional<SavedReadingFormat> format = savedReadingFormat(tool))
             kinds << QStringLiteral(".%1 %2").arg(QLatin1String(format->extension),
-                                                  QLatin1String(toolRow(tool).caption));
+                                                  QLatin1String(headlessTool(tool).caption));
     }
     const QList<Option> options{
         {QStringLiteral("--format FORMAT"), QStringLiteral("text (the default), html or pdf.")},

@@ -6,8 +6,8 @@
 #include "core/namefilter.h"
 #include "core/safefile.h"
 #include "core/savedreadingfile.h"
+#include "headlesscatalog.h"
 #include "report/reportdocument.h"
-#include "toolcatalog.h"
 
 #include <QCommandLineParser>
 #include <QFileDevice>
@@ -168,7 +168,7 @@ QByteArray renderReport(const Report &report, Format format)
 
 Outcome makeReading(const Request &request, QIODevice &out)
 {
-    const ToolRow &tool = toolRow(request.tool);
+    const HeadlessTool &tool = headlessTool(request.tool);
     const char *command = tool.commandWord;
     const HeadlessReading reading = tool.read(request.input);
     if (!reading.refusal.isEmpty())
@@ -271,13 +271,13 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
                                       "financial powersign healingsign.")
                            .arg(toolName));
     request.tool = *tool;
-    const InputProfile &profile = *toolRow(*tool).input;
+    const InputProfile &profile = *headlessTool(*tool).input;
     if (parser.isSet(QStringLiteral("fruit")) && *tool != ToolId::Fruit)
         return refused(QStringLiteral("--fruit is for the fruit tool only."));
 
     if (!profile.hasDateLists && parser.isSet(QStringLiteral("born")))
         return refused(QStringLiteral("%1 takes no --born: it asks for no date of birth.")
-                           .arg(QLatin1String(toolRow(*tool).commandWord)));
+                           .arg(QLatin1String(headlessTool(*tool).commandWord)));
     const std::optional<BirthInput> born = parseBorn(parser.value(QStringLiteral("born")));
     if (profile.hasDateLists && !born)
         return refused(QStringLiteral("--born wants the date of birth as YYYY-MM-DD."));
@@ -291,7 +291,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
     for (const char *option : unusedOptions) {
         if (*option && parser.isSet(QLatin1String(option)))
             return refused(QStringLiteral("%1 takes no --%2: %3.")
-                               .arg(QLatin1String(toolRow(*tool).commandWord),
+                               .arg(QLatin1String(headlessTool(*tool).commandWord),
                                     QLatin1String(option),
                                     threeBoxes ? QStringLiteral("give --first [--middle] --last")
                                                : QStringLiteral("give --name")));
@@ -300,7 +300,7 @@ Outcome readCommand(const QCommandLineParser &parser, const QString &toolName, R
     if (!threeBoxes && parser.isSet(QStringLiteral("name")) &&
         parser.isSet(QStringLiteral("first")))
         return refused(QStringLiteral("%1 takes --name or --first, not both.")
-                           .arg(QLatin1String(toolRow(*tool).commandWord)));
+                           .arg(QLatin1String(headlessTool(*tool).commandWord)));
     const QStringList given = profile.nameBoxCount == 3
                                   ? QStringList{parser.value(QStringLiteral("first")),
                                                 parser.value(QStringLiteral("middle")),
@@ -347,7 +347,7 @@ Outcome openCommand(const QString &path, Request &request)
     const std::optional<QStringList> lines = readSavedReadingLines(path, &error);
     if (!lines)
         return fileRefused(error);
-    const InputProfile &profile = *toolRow(format->tool).input;
+    const InputProfile &profile = *headlessTool(format->tool).input;
     const std::optional<SavedReading> saved =
         interpretSavedLines(*lines, format->layout, profile.firstYear, profile.lastYear, &error);
     if (!saved)

@@ -19,18 +19,17 @@ constexpr std::array<const ToolRow *, kAllTools.size()> kCatalogue{
     &health::kTool,    &powersign::kTool, &healingsign::kTool, &yoga::kTool,
 };
 
+// The rows take their ids, input profiles and saved formats from the tools'
+// headless entries, which the headless catalogue checks.
 constexpr bool rowsStandInToolIdOrder()
 {
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        const ToolRow &row = *kCatalogue[i];
-        if (toolIndex(row.id) != int(i) || row.input->tool != row.id ||
-            (row.savedFormat && row.savedFormat->tool != row.id))
+        if (toolIndex(kCatalogue[i]->id) != int(i))
             return false;
     }
     return true;
 }
-static_assert(rowsStandInToolIdOrder(),
-              "each tool's row, input profile and saved format stand at its ToolId");
+static_assert(rowsStandInToolIdOrder(), "each tool's row stands at its ToolId");
 
 constexpr bool reportToolsSaveReadings()
 {
@@ -52,29 +51,6 @@ const std::array<const ToolRow *, kAllTools.size()> &toolCatalogue()
 const ToolRow &toolRow(ToolId tool)
 {
     return *kCatalogue[std::size_t(toolIndex(tool))];
-}
-
-std::optional<ToolId> toolFromCommandWord(const QString &word)
-{
-    for (const ToolRow *row : kCatalogue) {
-        if (word == QLatin1String(row->commandWord))
-            return row->id;
-    }
-    return std::nullopt;
-}
-
-std::optional<SavedReadingFormat> savedReadingFormat(ToolId tool)
-{
-    return toolRow(tool).savedFormat;
-}
-
-std::optional<SavedReadingFormat> savedReadingFormatForPath(const QString &path)
-{
-    for (const ToolRow *row : kCatalogue) {
-        if (row->savedFormat && hasExtension(path, *row->savedFormat))
-            return *row->savedFormat;
-    }
-    return std::nullopt;
 }
 
 } // namespace orbelle

@@ -90,10 +90,4 @@ void openPlanetSignTool(ToolContext &context, const ToolRow &row, const PlanetSi
         ->present();
 }
 
-HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input)
-{
-    const std::optional<SunSign> sign = tool.table().signOn({input.year, input.month, input.day});
-    return {std::nullopt, sign ? readingText(tool, *sign) : QString()};
-}
-
 } // namespace orbelle::planetsign

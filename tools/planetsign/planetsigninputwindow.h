@@ -22,8 +22,7 @@ private:
 };
 
 // What the rows of the two planet-sign tools do: open the tool's input
-// window, as the launcher does when the tool is chosen, and read headless.
+// window, as the launcher does when the tool is chosen.
 void openPlanetSignTool(ToolContext &context, const ToolRow &row, const PlanetSignTool &tool);
-HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input);
 
 } // namespace orbelle::planetsign

@@ -14,4 +14,10 @@ QString readingText(const PlanetSignTool &tool, SunSign sign)
     return text;
 }
 
+HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input)
+{
+    const std::optional<SunSign> sign = tool.table().signOn({input.year, input.month, input.day});
+    return {std::nullopt, sign ? readingText(tool, *sign) : QString()};
+}
+
 } // namespace orbelle::planetsign

@@ -5,6 +5,7 @@
 // changes. Each tool is one row of values for the shared windows.
 
 #include "core/signchangetable.h"
+#include "report/headlesstool.h"
 
 #include <QString>
 
@@ -33,5 +34,7 @@ struct PlanetSignTool {
 
 // The reading with the captions of its reading window, as the command line prints it.
 QString readingText(const PlanetSignTool &tool, SunSign sign);
+// That reading for the birth date, or an empty text where the table has no sign.
+HeadlessReading readPlanetSign(const PlanetSignTool &tool, const BirthInput &input);
 
 } // namespace orbelle::planetsign

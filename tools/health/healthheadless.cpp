@@ -1,4 +1,4 @@
-#include "healthtool.h"
+#include "healthheadless.h"
 
 #include "report.h"
 #include "shell/siteaddresses.h"

@@ -1,4 +1,4 @@
-#include "flowertool.h"
+#include "flowerheadless.h"
 
 #include "report.h"
 #include "shell/siteaddresses.h"

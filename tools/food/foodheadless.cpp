@@ -1,4 +1,4 @@
-#include "foodtool.h"
+#include "foodheadless.h"
 
 #include "reading.h"
 

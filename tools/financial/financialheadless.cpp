@@ -1,4 +1,4 @@
-#include "financialtool.h"
+#include "financialheadless.h"
 
 #include "report.h"
 #include "shell/siteaddresses.h"

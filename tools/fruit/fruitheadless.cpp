@@ -1,4 +1,4 @@
-#include "fruittool.h"
+#include "fruitheadless.h"
 
 #include "reading.h"
 

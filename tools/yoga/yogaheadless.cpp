@@ -1,4 +1,4 @@
-#include "yogatool.h"
+#include "yogaheadless.h"
 
 #include "report.h"
 #include "shell/siteaddresses.h"

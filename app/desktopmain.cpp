@@ -1,0 +1,43 @@
+#include "desktopentry.h"
+#include "desktopoptions.h"
+#include "launcherwindow.h"
+#include "shell/focusstyle.h"
+#include "shell/qtplatform.h"
+#include "shell/updatereminder.h"
+#include "singlecopy.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QTimer>
+
+extern "C" Q_DECL_EXPORT int orbelle_desktop_main(int argc, char **argv)
+{
+    const orbelle::DesktopOptions options = orbelle::desktopOptions();
+    QCommandLineParser parser;
+    orbelle::describeDesktopStart(parser, options);
+
+    QApplication app(argc, argv);
+    QApplication::setStyle(new orbelle::FocusStyle);
+    orbelle::nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillory.Orbelle"));
+    // One small picture: decoding a large one costs more at start-up than the
+    // window frame gains; installed desktops take the large icon from the theme.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbelle/orbelle-48.png")));
+    parser.process(app);
+
+    orbelle::QtPlatform platform;
+    orbelle::SingleCopyLock lock;
+    if (!orbelle::claimSingleCopy(lock, platform))
+        return 0;
+
+    orbelle::runUpdateReminder(platform, nullptr);
+
+    orbelle::LauncherWindow launcher(platform);
+    if (parser.isSet(options.allTools))
+        launcher.offerAllTools();
+    launcher.showMaximized();
+    if (parser.isSet(options.terminateAfterInit))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
