@@ -9,7 +9,24 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
+
+namespace {
+
+// One small picture: decoding a large one costs more at start-up than the
+// window frame gains; installed desktops take the large icon from the theme.
+// Read as the PNG it is: a reader left to guess would load every image
+// plugin (SVG, JPEG, GIF...) to ask each whether the file is theirs.
+QIcon windowIcon()
+{
+    QImageReader reader(QStringLiteral(":/orbelle/orbelle-48.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT int orbelle_desktop_main(int argc, char **argv)
 {
@@ -21,9 +38,7 @@ extern "C" Q_DECL_EXPORT int orbelle_desktop_main(int argc, char **argv)
     QApplication::setStyle(new orbelle::FocusStyle);
     orbelle::nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillory.Orbelle"));
-    // One small picture: decoding a large one costs more at start-up than the
-    // window frame gains; installed desktops take the large icon from the theme.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbelle/orbelle-48.png")));
+    QApplication::setWindowIcon(windowIcon());
     parser.process(app);
 
     orbelle::QtPlatform platform;

@@ -40,7 +40,7 @@ int runDesktop(int argc, char **argv)
     for (const std::string &path : candidates) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
-        void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void *module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND);
         if (!module) {
             failures += (failures.empty() ? "" : "; ") + std::string(dlerror());
             continue;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace orbelle {
 
@@ -16,6 +15,20 @@ namespace {
 constexpr int kButtonHeightTwips = 495;
 // Pixels between a caption and each side of its button.
 constexpr int kCaptionRoom = 12;
+
+// The caption as the button shows it: an access key's "&" is not drawn, and
+// "&&" is one "&".
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -28,8 +41,8 @@ QPushButton *makeButton(const char *objectName, const QString &caption, QWidget 
     // One height across the suite, the launcher's designed 495 twips, and
     // room on both sides of the caption so it never touches the edges.
     button->setFixedHeight(px(kButtonHeightTwips));
-    const QString shown = QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shown) + 2 * kCaptionRoom);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shownCaption(caption)) +
+                            2 * kCaptionRoom);
     return button;
 }
 

@@ -1,12 +1,70 @@
 #include "focusstyle.h"
 
 #include <QAbstractScrollArea>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 
 namespace orbelle {
+
+namespace {
+
+// A standard icon that asks the style for its picture only once it is drawn
+// or measured.
+class DeferredStandardIcon : public QIconEngine
+{
+public:
+    DeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    // The style has a picture for every icon deferred here.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine *clone() const override { return new DeferredStandardIcon(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_loaded && m_style) {
+            m_icon = m_style->standardIcon(m_which);
+            m_loaded = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_loaded = false;
+};
+
+} // namespace
 
 // A ring that shows on light and dark backgrounds alike.
 void drawFocusRing(QPainter *painter, const QRect &rect)
@@ -22,6 +80,14 @@ void drawFocusRing(QPainter *painter, const QRect &rect)
 }
 
 FocusStyle::FocusStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QIcon FocusStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                               const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new DeferredStandardIcon(baseStyle(), icon));
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
 
 void FocusStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
