@@ -24,6 +24,17 @@ std::string programFolder()
     return program.substr(0, program.rfind('/'));
 }
 
+// The module and the widget libraries it brings look their symbols up in
+// their own scope first, where they are, rather than through every library
+// the program already has, which makes loading them markedly cheaper. Functions
+// bind when first called, as they would in a program linked whole.
+// AddressSanitizer refuses RTLD_DEEPBIND, so its builds do without.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLoadFlags = RTLD_LAZY | RTLD_LOCAL;
+#else
+constexpr int kLoadFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 } // namespace
 
 int runDesktop(int argc, char **argv)
@@ -40,7 +51,7 @@ int runDesktop(int argc, char **argv)
     for (const std::string &path : candidates) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
-        void *module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND);
+        void *module = dlopen(path.c_str(), kLoadFlags);
         if (!module) {
             failures += (failures.empty() ? "" : "; ") + std::string(dlerror());
             continue;
