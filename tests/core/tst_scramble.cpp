@@ -1,5 +1,7 @@
 #include "core/scramble.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace orbelle;
@@ -19,6 +21,7 @@ private slots:
     void unmappableCharacterIsDropped();
     void unscrambleDropsCodesBelowShift();
     void euroSign();
+    void codesMatchTheStandardConverter();
 };
 
 void TstScramble::shiftIsTwoDigits()
@@ -147,6 +150,29 @@ void TstScramble::euroSign()
     const QString euro = QString::fromUtf8("\xE2\x82\xAC");
     QCOMPARE(toWindows1252(euro), QByteArray("\x80"));
     QCOMPARE(fromWindows1252(QByteArray("\x80")), euro);
+}
+
+// Every code and every character of the basic plane as the system's
+// converter has it, so saved readings read as they always did.
+void TstScramble::codesMatchTheStandardConverter()
+{
+    for (int code = 0; code < 256; ++code) {
+        const QByteArray byte(1, char(code));
+        QStringDecoder decoder("windows-1252");
+        QVERIFY(decoder.isValid());
+        QCOMPARE(fromWindows1252(byte), decoder.decode(byte));
+    }
+    for (int character = 0; character < 0x10000; ++character) {
+        const QString text(1, QChar(char16_t(character)));
+        QStringEncoder encoder("windows-1252");
+        const QByteArray code = encoder.encode(text);
+        // The converter's substitute byte means "no code", except for the
+        // control character it is.
+        const bool kept =
+            character < 0x80 || (!encoder.hasError() && code.size() == 1 && code.at(0) != '\x1a');
+        if (toWindows1252(text) != (kept ? code : QByteArray()))
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(character, 4, 16, QLatin1Char('0'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstScramble)
