@@ -5,6 +5,12 @@
 // 1.3 times the first Health reading of the same run:
 //   bench_yoga --first-reading-ratio [ROUNDS]   (at least 25) prints that ratio
 // from paired rounds instead of running the benchmarks.
+//   bench_yoga --profile yoga|health [ROUNDS]   makes that many first readings
+// of one tool after a warm-up, for an instruction count of the readings alone:
+//   valgrind --tool=callgrind --collect-atstart=no
+//       --toggle-collect='*clickToReading*' bench_yoga --profile yoga 3
+// The screen is the offscreen platform's 800x600 unless --laptop comes first,
+// which runs on a laptop's 1024x768.
 #include "app/launcherwindow.h"
 #include "report/reportdocument.h"
 #include "support/fakeplatform.h"
@@ -14,8 +20,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -130,15 +138,48 @@ double threadCpuSeconds()
 
 // CPU time from the reading button to the reading window shown, in a tool
 // opened afresh.
+// The part measured; not inlined, so that callgrind can count it alone.
+[[gnu::noinline]] void clickToReading(QPushButton *next)
+{
+    next->click();
+    settle();
+}
+
 double firstReadingCpu(LauncherWindow &launcher, ToolId tool, const char *inputForm,
                        const char *readingForm)
 {
     QPushButton *next = readingButton(launcher, tool, inputForm);
     const double before = threadCpuSeconds();
-    next->click();
-    settle();
+    clickToReading(next);
     const double spent = threadCpuSeconds() - before;
     return shown(readingForm) ? spent : -1;
+}
+
+int profileReadings(bool yoga, int rounds)
+{
+    test::FakePlatform platform;
+    LauncherWindow launcher(platform);
+    launcher.show();
+    settle();
+    const char *inputForm = yoga ? "frmZodiacYogaMain" : "frmHealthAstrologyMain";
+    const char *readingForm = yoga ? "frmZodiacYogaDisplay" : "frmHealthAstrologyDisplay";
+    const ToolId tool = yoga ? ToolId::Yoga : ToolId::Health;
+    // The warm-up stays out of the count.
+    readingButton(launcher, tool, inputForm)->click();
+    settle();
+    double total = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const double spent = firstReadingCpu(launcher, tool, inputForm, readingForm);
+        if (spent < 0) {
+            std::printf("the reading window did not show\n");
+            return 1;
+        }
+        total += spent;
+    }
+    launcher.closeToolWindows();
+    settle();
+    std::printf("%s first reading %.1f ms\n", yoga ? "Yoga" : "Health", 1000 * total / rounds);
+    return 0;
 }
 
 double percentile(std::vector<double> values, double at)
@@ -204,11 +245,30 @@ BENCHMARK(BM_YogaReportPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    if (argc > 1 && std::strcmp(argv[1], "--laptop") == 0) {
+        // The offscreen platform reads its screens from a file.
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1024,
+                   "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+        --argc;
+        std::memmove(argv + 1, argv + 2, std::size_t(argc) * sizeof(char *));
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--first-reading-ratio") == 0) {
         const int rounds = argc > 2 ? std::atoi(argv[2]) : 25;
         return printFirstReadingRatio(std::max(25, rounds));
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--profile") == 0) {
+        const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+        return profileReadings(std::strcmp(argv[2], "yoga") == 0, std::max(1, rounds));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -34,7 +35,14 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (m_rendered.size() != pixels) {
+    // Every reading window shows its pictures anew, mostly at the sizes of
+    // the last one: what was drawn once at that size is drawn again.
+    const QString key = QStringLiteral("orbelle-picture:%1:%2x%3@%4")
+                            .arg(m_path)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio);
+    if (m_rendered.size() != pixels && !QPixmapCache::find(key, &m_rendered)) {
         // Read through Qt's SVG image plugin, so the SVG module is loaded
         // when a picture is first shown rather than with the program.
         QImageReader reader(m_path);
@@ -54,6 +62,7 @@ void PictureBox::paintEvent(QPaintEvent *)
             picture);
         onto.end();
         m_rendered.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, m_rendered);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_rendered);

@@ -8,7 +8,8 @@ namespace orbelle {
 
 // A picture box showing one of the suite's SVG pictures, scaled to fit and
 // centred. The picture is decoded only when the box first paints it, so
-// windows that hold many pictures cost nothing until they are seen.
+// windows that hold many pictures cost nothing until they are seen; what was
+// drawn is kept for the next box that shows that picture at that size.
 class PictureBox : public QWidget
 {
     Q_OBJECT

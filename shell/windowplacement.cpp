@@ -141,6 +141,26 @@ void fitHeightToContent(QWidget *content)
     content->setFixedHeight(needed > 0 ? needed : content->sizeHint().height());
 }
 
+bool FittedContent::isFixed() const
+{
+    return minimumSize() == maximumSize();
+}
+
+QSize FittedContent::sizeHint() const
+{
+    return isFixed() ? minimumSize() : QWidget::sizeHint();
+}
+
+QSize FittedContent::minimumSizeHint() const
+{
+    return isFixed() ? minimumSize() : QWidget::minimumSizeHint();
+}
+
+int FittedContent::heightForWidth(int width) const
+{
+    return isFixed() ? minimumHeight() : QWidget::heightForWidth(width);
+}
+
 void fixToNaturalSize(QMainWindow *window, const QRect &available, const QMargins &frame)
 {
     window->setMinimumSize(0, 0);

@@ -3,10 +3,10 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 #include <Qt>
 
 class QMainWindow;
-class QWidget;
 
 namespace orbelle {
 
@@ -39,6 +39,24 @@ void placeCentredOver(QWidget *window, const QWidget *over);
 // Fixes the height of a window's content, whose width is fixed, to what its
 // wrapped texts need at that width; run again once the texts are in.
 void fitHeightToContent(QWidget *content);
+
+// A window's content whose size, once fixed both ways (fitHeightToContent),
+// is also its size hint. The window's natural size and a scroll area around
+// the content then come from that size, instead of laying out every wrapped
+// text again at the width the layouts would prefer, which the fixed width
+// overrules anyway.
+class FittedContent : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+private:
+    bool isFixed() const;
+};
 
 // Gives an input or reading window its natural size, fixed, as a dialog's.
 // When the screen is smaller the content scrolls inside the largest window

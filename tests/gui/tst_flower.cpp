@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -83,6 +84,7 @@ private slots:
     void openedReadingShowsTheStoredDate();
     void pictureBoxDrawsItsPictureCentred_data();
     void pictureBoxDrawsItsPictureCentred();
+    void pictureBoxDrawsAgainWhatItDrewOnce();
 
 private:
     QWidget *openFlower();
@@ -500,6 +502,33 @@ void TstFlower::pictureBoxDrawsItsPictureCentred()
         QVERIFY2(changedIn(100, 200) > 100 * 100 / 10, qPrintable(path));
     else
         QCOMPARE(changedIn(100, 200), 0);
+}
+
+// A picture drawn once is drawn again from what was kept, the same, but only
+// for the same picture at the same size.
+void TstFlower::pictureBoxDrawsAgainWhatItDrewOnce()
+{
+    const auto grabbed = [](const QString &picture, const QSize &size) {
+        PictureBox box("picTest");
+        box.setPicture(picture, QStringLiteral("test"));
+        box.resize(size);
+        return box.grab().toImage();
+    };
+    const QString aries = signPicturePath(1);
+    const QString taurus = signPicturePath(2);
+    QPixmapCache::clear();
+    const QImage first = grabbed(aries, {120, 120});
+    QCOMPARE(grabbed(aries, {120, 120}), first);
+    // Another picture at that size, and the same picture at another size,
+    // each against its own drawing from nothing kept.
+    QPixmapCache::clear();
+    const QImage other = grabbed(taurus, {120, 120});
+    const QImage wide = grabbed(aries, {240, 120});
+    QPixmapCache::clear();
+    QCOMPARE(grabbed(aries, {120, 120}), first);
+    QCOMPARE(grabbed(taurus, {120, 120}), other);
+    QCOMPARE(grabbed(aries, {240, 120}), wide);
+    QVERIFY(other != first);
 }
 
 #include "tst_flower.moc"

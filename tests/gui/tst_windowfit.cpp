@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -96,6 +98,28 @@ QString firstClippedControl(QWidget *window)
     return {};
 }
 
+// A window whose content, fixed to 300 px wide, holds a text that wraps there
+// (at its preferred width it would not) and a button; the height is fitted to
+// the text or left free.
+std::unique_ptr<QMainWindow> wrappedTextWindow(QWidget *content, bool fitHeight)
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu(QStringLiteral("&File"));
+    auto *text = new QLabel(QStringLiteral("A text long enough to wrap onto several lines once "
+                                           "the window holds it to three hundred pixels, and "
+                                           "taller for that than it would like to be."),
+                            content);
+    text->setWordWrap(true);
+    auto *layout = new QVBoxLayout(content);
+    layout->addWidget(text);
+    layout->addWidget(new QPushButton(QStringLiteral("OK"), content));
+    content->setFixedWidth(300);
+    window->setCentralWidget(content);
+    if (fitHeight)
+        fitHeightToContent(content);
+    return window;
+}
+
 // Every button one height, the launcher's, with its caption clear of both edges.
 void checkButtons(QWidget *window)
 {
@@ -132,6 +156,8 @@ private slots:
     void readingsOfEverySignFitWhole_data();
     void readingsOfEverySignFitWhole();
     void aSmallerScreenScrollsTheWindow();
+    void fittedContentSizesTheWindowAsItsLayoutDoes_data();
+    void fittedContentSizesTheWindowAsItsLayoutDoes();
     void launcherButtonsShareTheToolsHeight();
     void yogaTabFrameIsDrawnAllRound();
 
@@ -248,6 +274,52 @@ void TstWindowFit::aSmallerScreenScrollsTheWindow()
     settle();
     QCOMPARE(scroll->widget()->size(), natural);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+}
+
+// The content that gives its fixed size as its hint leaves the window the size,
+// and the scrolling, that the layout would give it; content fixed in width
+// alone keeps asking its layout.
+void TstWindowFit::fittedContentSizesTheWindowAsItsLayoutDoes_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("fitHeight");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("fixed both ways, fits") << QRect(0, 0, 1024, 736) << true << false;
+    QTest::newRow("fixed both ways, scrolls") << QRect(0, 0, 240, 90) << true << true;
+    QTest::newRow("fixed in width, fits") << QRect(0, 0, 1024, 736) << false << false;
+    QTest::newRow("fixed in width, scrolls") << QRect(0, 0, 240, 90) << false << true;
+}
+
+void TstWindowFit::fittedContentSizesTheWindowAsItsLayoutDoes()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, fitHeight);
+    QFETCH(bool, scrolls);
+    auto *plain = new QWidget;
+    auto *fitted = new FittedContent;
+    const auto plainWindow = wrappedTextWindow(plain, fitHeight);
+    const auto fittedWindow = wrappedTextWindow(fitted, fitHeight);
+    // The text wraps: the content is taller than one line and a button.
+    QVERIFY(plain->sizeHint().height() > 60);
+    // What a layout makes of the hint, bounded by the fixed sides.
+    const auto effective = [](const QWidget *content) {
+        return content->sizeHint()
+            .expandedTo(content->minimumSize())
+            .boundedTo(content->maximumSize());
+    };
+    QCOMPARE(effective(fitted), effective(plain));
+    QCOMPARE(fitted->heightForWidth(300), plain->heightForWidth(300));
+    fixToNaturalSize(plainWindow.get(), area, QMargins());
+    fixToNaturalSize(fittedWindow.get(), area, QMargins());
+    QCOMPARE(fittedWindow->size(), plainWindow->size());
+    QCOMPARE(fitted->minimumSize(), plain->minimumSize());
+    QCOMPARE(bool(qobject_cast<QScrollArea *>(fittedWindow->centralWidget())), scrolls);
+    QCOMPARE(bool(qobject_cast<QScrollArea *>(plainWindow->centralWidget())), scrolls);
+    plainWindow->show();
+    fittedWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fittedWindow.get()));
+    settle();
+    QCOMPARE(fitted->size(), plain->size());
 }
 
 void TstWindowFit::launcherButtonsShareTheToolsHeight()

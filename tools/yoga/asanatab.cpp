@@ -218,6 +218,11 @@ AsanaTab::AsanaTab(QWidget *parent) : QWidget(parent)
     hideWhileCovered(m_detail, {meaning, discipline, roots, practice, prompt});
 }
 
+QSize AsanaTab::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
 void AsanaTab::showSignFrame(SunSign sign)
 {
     m_frames[std::size_t(signNumber(sign) - 1)]->show();

@@ -106,6 +106,11 @@ public:
     void showList(SunSign sign);
     void clearUnderlines();
 
+    // A page's height is its height for the tab's width; its hint gives the
+    // width it prefers without laying its wrapped texts out again at that
+    // width for a height the tab control does not use.
+    QSize sizeHint() const override;
+
 signals:
     // cmdYogaBack: the window knows which sign's frame to return to.
     void backRequested();

@@ -115,6 +115,11 @@ SignPanel::SignPanel(Platform &platform, QWidget *parent) : QWidget(parent)
     layout->addLayout(traits, 1);
 }
 
+QSize SignPanel::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
 void SignPanel::showReading(const YogaReading &reading)
 {
     for (std::size_t i = 0; i < m_values.size(); ++i)

@@ -25,6 +25,11 @@ public:
     SignPanel(Platform &platform, QWidget *parent);
     void showReading(const YogaReading &reading);
 
+    // A page's height is its height for the tab's width; its hint gives the
+    // width it prefers without laying its wrapped texts out again at that
+    // width for a height the tab control does not use.
+    QSize sizeHint() const override;
+
 private:
     std::vector<QLabel *> m_values; // the profile's values, top to bottom
     QPlainTextEdit *m_positiveTraits;

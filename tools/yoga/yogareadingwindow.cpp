@@ -68,7 +68,7 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     : ReadingWindow(context, inputWindow, QLatin1String(kFormName),
                     QStringLiteral("QJ Zodiac Yoga"))
 {
-    auto *central = new QWidget(this);
+    auto *central = new FittedContent(this);
     m_content = central;
     paintWidget(central, Qt::black, Qt::white);
     setCentralWidget(central);
@@ -129,10 +129,10 @@ YogaReadingWindow::YogaReadingWindow(ToolContext &context, QWidget *inputWindow)
     layout->addWidget(bannerRow);
     layout->addWidget(outer, 1);
     layout->addWidget(buttonRow);
+    // The height is fitted once the texts are in (showReading), which always
+    // comes before the window shows: fitting the empty window first would lay
+    // out every tab for nothing.
     central->setFixedWidth(980);
-    // As tall as the tabs and banners need, so the window fits a laptop screen
-    // whole; wrapped offers make the height depend on the width.
-    fitHeightToContent(central);
 
     // Load: the first tab of each tab control.
     outer->setCurrentIndex(0);
@@ -157,7 +157,9 @@ void YogaReadingWindow::showReading(const YogaReading &reading, const BirthData 
     m_diet->showReading(reading.health);
     m_fitness->showReading(reading.health);
     m_asanas->showSignFrame(reading.sign);
-    // The longest texts of some signs take a line more.
+    // As tall as the tabs and banners need, so the window fits a laptop screen
+    // whole; wrapped offers make the height depend on the width, and the
+    // longest texts of some signs take a line more.
     fitHeightToContent(m_content);
 }
 
