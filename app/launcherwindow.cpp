@@ -139,8 +139,8 @@ QWidget *LauncherWindow::makeButtonBar()
         const int index = toolIndex(row->id);
         const ToolId tool = row->id;
         const QByteArray name = "cmdSelectOption_" + QByteArray::number(index);
-        QPushButton *button =
-            makeButton(name.constData(), QString::fromUtf8(row->caption), container);
+        QPushButton *button = makeButton(name.constData(), QString::fromUtf8(row->caption),
+                                         container, ButtonWidth::SetByWindow);
         paintButtonFace(button, kLightGrey);
         const LauncherPlace &place = row->launcher;
         const int width = place.offered ? px(kButtonWidth) : px(kHiddenButtonWidth);
@@ -237,7 +237,8 @@ QWidget *LauncherWindow::makeBottomStrip()
     fullBrand->setFixedWidth(px(6975));
     m_fullBrand = fullBrand;
 
-    QPushButton *exit = makeButton("cmdMdiExit", QStringLiteral("&Exit"), strip);
+    QPushButton *exit =
+        makeButton("cmdMdiExit", QStringLiteral("&Exit"), strip, ButtonWidth::SetByWindow);
     paintButtonFace(exit, kLightGrey);
     exit->setFixedSize(px(1335), px(495));
     m_exit = exit;

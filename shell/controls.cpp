@@ -32,7 +32,8 @@ QString shownCaption(const QString &caption)
 
 } // namespace
 
-QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent)
+QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent,
+                        ButtonWidth width)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(objectName));
@@ -41,8 +42,9 @@ QPushButton *makeButton(const char *objectName, const QString &caption, QWidget 
     // One height across the suite, the launcher's designed 495 twips, and
     // room on both sides of the caption so it never touches the edges.
     button->setFixedHeight(px(kButtonHeightTwips));
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shownCaption(caption)) +
-                            2 * kCaptionRoom);
+    if (width == ButtonWidth::FitsCaption)
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shownCaption(caption)) +
+                                2 * kCaptionRoom);
     return button;
 }
 

@@ -15,8 +15,11 @@ namespace orbelle {
 // The few control styles the windows are made of, so each window only says
 // what it holds.
 // Every button of the suite: Verdana bold, one height, the caption clear of
-// the edges.
-QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent);
+// the edges. A button its window places at a designed size needs no
+// measuring of its caption.
+enum class ButtonWidth { FitsCaption, SetByWindow };
+QPushButton *makeButton(const char *objectName, const QString &caption, QWidget *parent,
+                        ButtonWidth width = ButtonWidth::FitsCaption);
 
 // A plain-text label: whatever it shows is never read as markup.
 QLabel *makeLabel(const char *objectName, const QString &text, const QFont &font,

@@ -1,5 +1,6 @@
 #include "qtplatform.h"
 
+#include "printing.h"
 #include "siteaddresses.h"
 
 #include <QApplication>
@@ -7,14 +8,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QRadioButton>
 #include <QSettings>
-#include <QTextDocument>
 #include <QWidget>
+
+#include <dlfcn.h>
 
 namespace orbelle {
 
@@ -48,30 +47,17 @@ int runMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
     return box.exec();
 }
 
-} // namespace
-
-void preparePrintDialog(QPrintDialog &dialog, const PrintJob &job)
+// The folder of the code that holds this function: the windows' module,
+// installed or built, beside which the printing module stands.
+QString folderOfThisCode()
 {
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
-    if (!job.selection) {
-        dialog.setOptions(options);
-        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-        return;
-    }
-    options |= QAbstractPrintDialog::PrintSelection;
-    dialog.setOptions(options);
-    dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    // The range's buttons are Qt's own; unfold the part that holds them, the
-    // way the dialog's "Options >>" button does, when it is folded.
-    auto *selection = dialog.findChild<QRadioButton *>(QStringLiteral("printSelection"));
-    if (!selection || selection->isVisibleTo(&dialog))
-        return;
-    if (!QMetaObject::invokeMethod(&dialog, "_q_collapseOrExpandDialog")) {
-        for (QWidget *w = selection->parentWidget(); w && w != &dialog; w = w->parentWidget())
-            w->setVisible(true);
-    }
-    selection->setChecked(true);
+    Dl_info here{};
+    if (!dladdr(reinterpret_cast<void *>(&folderOfThisCode), &here) || !here.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(here.dli_fname)).absolutePath();
 }
+
+} // namespace
 
 void QtPlatform::showMessage(QWidget *parent, MessageIcon icon, const QString &text)
 {
@@ -119,26 +105,26 @@ void QtPlatform::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
+QtPlatform::QtPlatform(QString printModuleFolder)
+    : m_printModuleFolder(printModuleFolder.isEmpty() ? folderOfThisCode()
+                                                      : std::move(printModuleFolder))
+{
+}
+
 bool QtPlatform::print(QWidget *parent, const PrintJob &job)
 {
-    if (!job.whole)
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!job.withDialog) {
-        // QPrinter starts on the default printer; without one it cannot print.
-        if (QPrinterInfo::defaultPrinter().isNull() || !printer.isValid())
-            return false;
-        job.whole->print(&printer);
-        return printer.printerState() != QPrinter::Error;
+    if (!m_print) {
+        QLibrary module(m_printModuleFolder + QLatin1Char('/') + QLatin1String(kPrintModuleName));
+        m_print = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
     }
-    QPrintDialog dialog(&printer, parent);
-    preparePrintDialog(dialog, job);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!*m_print) {
+        runMessageBox(parent, QMessageBox::Critical,
+                      QStringLiteral("Printing is not available: %1 could not be loaded.")
+                          .arg(QLatin1String(kPrintModuleName)),
+                      QMessageBox::Ok);
         return false;
-    const bool selectionOnly =
-        job.selection && dialog.printRange() == QAbstractPrintDialog::Selection;
-    (selectionOnly ? job.selection : job.whole)->print(&printer);
-    return true;
+    }
+    return (*m_print)(parent, job);
 }
 
 QDate QtPlatform::today() const

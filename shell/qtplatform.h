@@ -1,23 +1,23 @@
 #pragma once
 
 #include "platform.h"
+#include "printing.h"
 
 #include <QFileDialog>
 
-class QPrintDialog;
+#include <optional>
 
 namespace orbelle {
-
-// Sets the printer dialog up for the job. With a selection, "Selection" is
-// chosen and in sight: Qt's own dialog folds the print range away under
-// "Options >>", where nothing would say that only the selection will print.
-void preparePrintDialog(QPrintDialog &dialog, const PrintJob &job);
 
 // The real desktop: message boxes, file and printer dialogs, the browser,
 // the clock and the per-user settings file.
 class QtPlatform final : public Platform
 {
 public:
+    // Printing is loaded from printModuleFolder on the first print; by default
+    // that is the folder of the code that holds this class.
+    explicit QtPlatform(QString printModuleFolder = QString());
+
     void showMessage(QWidget *parent, MessageIcon icon, const QString &text) override;
     bool askYesNo(QWidget *parent, MessageIcon icon, const QString &text) override;
     QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
@@ -34,6 +34,8 @@ private:
 
     // Open and Save start where the user last went, for the whole run.
     QString m_lastFolder;
+    QString m_printModuleFolder;
+    std::optional<PrintEntry> m_print; // loaded on the first print, or failed to
 };
 
 } // namespace orbelle
