@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -227,11 +228,16 @@ int printFirstReadingRatio(int rounds)
     settle();
     constexpr double kBound = 1.3;
     const double median = percentile(ratios, 0.5);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QByteArray name = QStringLiteral("first Yoga vs Health %1x%2")
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .toLatin1();
     std::printf("%-28s %6.1f ms vs %6.1f ms  ratio median %.2f (p25 %.2f, p75 %.2f), "
                 "bound %.2f: %s\n",
-                "first Yoga vs first Health", 1000 * yogaTotal / rounds,
-                1000 * healthTotal / rounds, median, percentile(ratios, 0.25),
-                percentile(ratios, 0.75), kBound, median <= kBound ? "within" : "OVER");
+                name.constData(), 1000 * yogaTotal / rounds, 1000 * healthTotal / rounds, median,
+                percentile(ratios, 0.25), percentile(ratios, 0.75), kBound,
+                median <= kBound ? "within" : "OVER");
     return 0;
 }
 
