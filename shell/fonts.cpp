@@ -8,9 +8,11 @@ namespace orbelle {
 QFont verdana(qreal pointSize, bool bold, bool underline)
 {
     // Asking for a family that is not installed makes every font lookup search
-    // for fallbacks, so Verdana is named only where it exists.
+    // for fallbacks, so Verdana is named only where it exists. The installed
+    // families are listed anyway; hasFamily would add a pass of fontconfig's
+    // substitution rules over the name.
     static const QStringList families =
-        QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+        QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
             ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}
             : QStringList{QStringLiteral("DejaVu Sans")};
     QFont font;
