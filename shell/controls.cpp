@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "plaintextlabel.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -51,7 +52,7 @@ QPushButton *makeButton(const char *objectName, const QString &caption, QWidget 
 QLabel *makeLabel(const char *objectName, const QString &text, const QFont &font,
                   const QColor &colour, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new PlainTextLabel(text, parent);
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
