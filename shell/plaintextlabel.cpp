@@ -23,11 +23,11 @@ QSize PlainTextLabel::sizeHint() const
         // no rounding creeps into the size.
         const Qt::LayoutDirection direction =
             text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags = int(QStyle::visualAlignment(direction, alignment())) &
-                          ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        const Qt::Alignment flags = QStyle::visualAlignment(direction, alignment()) &
+                                    ~Qt::Alignment(Qt::AlignVCenter | Qt::AlignHCenter);
         const QMargins margins = contentsMargins();
         const int width = 2000 - margins.left() - margins.right();
-        m_textSize = fontMetrics().boundingRect(0, 0, width, 2000, flags, text()).size();
+        m_textSize = fontMetrics().boundingRect(0, 0, width, 2000, int(flags), text()).size();
         m_measuredText = text();
         m_measuredFont = font();
         m_measuredAlignment = alignment();

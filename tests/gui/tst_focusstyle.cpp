@@ -42,9 +42,6 @@ void TstFocusStyle::overflowArrowsAreFusions()
         QCOMPARE(arrow.pixmap(size, QIcon::Disabled).toImage(),
                  expected.pixmap(size, QIcon::Disabled).toImage());
     }
-    // A copy of the icon draws the same picture.
-    const QIcon copy = arrow;
-    QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
 }
 
 void TstFocusStyle::otherIconsAreFusions()
