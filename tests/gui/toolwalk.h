@@ -46,6 +46,19 @@ template <class AddRow> void forEachToolStage(AddRow addRow)
     }
 }
 
+// The "tool" and "stage" columns of a data table, a row per window a user
+// meets; the fruit result, a state of the reading window, only when asked for.
+enum class FruitResult { Included, Left };
+inline void addToolStageRows(FruitResult fruitResult = FruitResult::Included)
+{
+    QTest::addColumn<ToolId>("tool");
+    QTest::addColumn<Stage>("stage");
+    forEachToolStage([fruitResult](ToolId tool, Stage stage) {
+        if (stage != Stage::FruitResult || fruitResult == FruitResult::Included)
+            QTest::addRow("%s %s", toolRow(tool).commandWord, stageName(stage)) << tool << stage;
+    });
+}
+
 inline QWidget *openInputWindow(LauncherWindow &launcher, ToolId tool)
 {
     launcher.offerAllTools();

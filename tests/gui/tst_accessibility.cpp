@@ -1,7 +1,6 @@
 // What a screen reader meets: links as links it can invoke, buttons as
 // buttons, the report as a dialog holding a read-only document, nothing
 // covered exposed as showing, frames and pictures named.
-#include "core/scramble.h"
 #include "shell/focusstyle.h"
 #include "support/fakeplatform.h"
 #include "support/styledmain.h"
@@ -39,7 +38,7 @@ QString describe(QWidget *w, QAccessibleInterface *iface)
 
 } // namespace
 
-class TstAccessibility : public QObject
+class TstAccessibility : public QObject, public LauncherFixture
 {
     Q_OBJECT
 
@@ -58,38 +57,23 @@ private slots:
 
 private:
     QWidget *yogaAsanaDetails();
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstAccessibility::init()
 {
     QAccessible::setActive(true);
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher(LauncherStart{/* quietReminder */ true, /* allTools */ false,
+                                /* maximized */ true});
 }
 
 void TstAccessibility::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_platform.reset();
+    finishLauncher();
 }
 
 void TstAccessibility::bannersAreLinksAReaderCanInvoke_data()
 {
-    QTest::addColumn<ToolId>("tool");
-    QTest::addColumn<Stage>("stage");
-    forEachToolStage([](ToolId tool, Stage stage) {
-        if (stage != Stage::FruitResult)
-            QTest::addRow("%s %s", toolRow(tool).commandWord, stageName(stage)) << tool << stage;
-    });
+    addToolStageRows(FruitResult::Left);
 }
 
 void TstAccessibility::bannersAreLinksAReaderCanInvoke()

@@ -1,7 +1,6 @@
 // The suite by keyboard alone: Tab in the order the eye reads, a first focus
 // that Enter cannot turn into an advert, access keys that act, and a paste
 // that goes through the name filter.
-#include "core/scramble.h"
 #include "shell/clickactivation.h"
 #include "shell/focusstyle.h"
 #include "shell/siteaddresses.h"
@@ -100,7 +99,7 @@ void checkTabWalk(QWidget *window, const QString &where)
 
 } // namespace
 
-class TstKeyboard : public QObject
+class TstKeyboard : public QObject, public LauncherFixture
 {
     Q_OBJECT
 
@@ -125,35 +124,22 @@ private slots:
     void dropGoesThroughTheFilter();
 
 private:
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstKeyboard::init()
 {
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher(LauncherStart{/* quietReminder */ true, /* allTools */ false,
+                                /* maximized */ true});
 }
 
 void TstKeyboard::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_platform.reset();
+    finishLauncher();
 }
 
 void TstKeyboard::tabFollowsTheLayout_data()
 {
-    QTest::addColumn<ToolId>("tool");
-    QTest::addColumn<Stage>("stage");
-    forEachToolStage([](ToolId tool, Stage stage) {
-        QTest::addRow("%s %s", toolRow(tool).commandWord, stageName(stage)) << tool << stage;
-    });
+    addToolStageRows();
 }
 
 void TstKeyboard::tabFollowsTheLayout()

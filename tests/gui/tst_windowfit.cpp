@@ -1,7 +1,6 @@
 // Every input and reading window whole on a laptop: a 1024x768 screen with a
 // 32-px panel leaves a 1024x736 work area, and each window must fit it with
 // its frame, without a window scroll bar, and with every control inside it.
-#include "core/scramble.h"
 #include "shell/focusstyle.h"
 #include "shell/windowplacement.h"
 #include "support/fakeplatform.h"
@@ -143,7 +142,7 @@ void checkButtons(QWidget *window)
 
 Q_DECLARE_METATYPE(orbelle::test::Stage)
 
-class TstWindowFit : public QObject
+class TstWindowFit : public QObject, public LauncherFixture
 {
     Q_OBJECT
 
@@ -163,37 +162,22 @@ private slots:
 
 private:
     void checkFitsWhole(QWidget *window);
-
-    FakePlatform m_platform;
-    std::unique_ptr<LauncherWindow> m_launcher;
 };
 
 void TstWindowFit::init()
 {
-    // The reminder asked a day ago, so it stays quiet.
-    m_platform.settings.insert(QStringLiteral("Settings/") + ScrambleText("Duration"),
-                               ScrambleText("2026-12-09"));
-    m_launcher = std::make_unique<LauncherWindow>(m_platform);
-    m_launcher->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.get()));
+    startLauncher(LauncherStart{/* quietReminder */ true, /* allTools */ false,
+                                /* maximized */ true});
 }
 
 void TstWindowFit::cleanup()
 {
-    m_launcher.reset();
-    settle();
-    QCOMPARE(leftoverWindows(), QStringList());
-    m_platform.verify();
-    m_platform.reset();
+    finishLauncher();
 }
 
 void TstWindowFit::everyWindowFitsALaptopWorkArea_data()
 {
-    QTest::addColumn<ToolId>("tool");
-    QTest::addColumn<Stage>("stage");
-    forEachToolStage([](ToolId tool, Stage stage) {
-        QTest::addRow("%s %s", toolRow(tool).commandWord, stageName(stage)) << tool << stage;
-    });
+    addToolStageRows();
 }
 
 void TstWindowFit::everyWindowFitsALaptopWorkArea()
