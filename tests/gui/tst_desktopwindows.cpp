@@ -424,8 +424,7 @@ void TstDesktopWindows::focusIsVisibleOnButtonsAndReadingBoxes()
 {
     QWidget *reading = healthReading();
     QVERIFY(reading);
-    QApplication::setActiveWindow(reading);
-    QVERIFY(QTest::qWaitForWindowActive(reading));
+    QVERIFY(activate(reading));
     auto *box = reading->findChild<QPlainTextEdit *>();
     auto *exit = reading->findChild<QPushButton *>("cmdExit");
     auto *back = reading->findChild<QPushButton *>("cmdBack");
@@ -442,8 +441,7 @@ void TstDesktopWindows::focusIsVisibleOnButtonsAndReadingBoxes()
 void TstDesktopWindows::linksAreReachedWithTabAndOpenWithEnter()
 {
     QWidget *input = open(4, kInput);
-    QApplication::setActiveWindow(input);
-    QVERIFY(QTest::qWaitForWindowActive(input));
+    QVERIFY(activate(input));
     auto *exit = input->findChild<QPushButton *>("cmdExit");
     exit->setFocus(Qt::TabFocusReason);
     // Tab goes on from the buttons to the links below them, in the order seen.

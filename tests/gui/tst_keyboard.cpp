@@ -148,8 +148,7 @@ void TstKeyboard::tabFollowsTheLayout()
     QFETCH(Stage, stage);
     QWidget *window = openStage(*m_launcher, tool, stage);
     QVERIFY(window);
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     checkTabWalk(window, QStringLiteral("as opened"));
     // Every page of every tab control, as the user turns to it.
     const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
@@ -176,8 +175,7 @@ void TstKeyboard::readingWindowsOpenOnAValue()
     QFETCH(ToolId, tool);
     QWidget *window = openStage(*m_launcher, tool, Stage::Reading);
     QVERIFY(window);
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->window(), window);
@@ -210,8 +208,7 @@ void TstKeyboard::focusOnDarkTabBarsIsPlain()
     QFETCH(ToolId, tool);
     QWidget *window = openStage(*m_launcher, tool, Stage::Reading);
     QVERIFY(window);
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     auto *bar = window->findChild<QTabBar *>();
     QVERIFY(bar);
     const auto ringPixels = [bar] {
@@ -241,8 +238,7 @@ void TstKeyboard::enterInAboutClosesIt()
         over->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         QWidget *about = visibleWindow(QStringLiteral("frmAbout"));
         QVERIFY(about);
-        QApplication::setActiveWindow(about);
-        QVERIFY(QTest::qWaitForWindowActive(about));
+        QVERIFY(activate(about));
         QCOMPARE(name(QApplication::focusWidget()), QStringLiteral("cmdOK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
@@ -256,8 +252,7 @@ void TstKeyboard::linkGivenTheFocusByTheWindowDoesNotOpen()
 {
     QWidget *input = openInputWindow(*m_launcher, ToolId::Health);
     QVERIFY(input);
-    QApplication::setActiveWindow(input);
-    QVERIFY(QTest::qWaitForWindowActive(input));
+    QVERIFY(activate(input));
     auto *link = input->findChild<QWidget *>(QStringLiteral("lblFullBrand"));
     QVERIFY(link);
     auto *exit = input->findChild<QWidget *>(QStringLiteral("cmdExit"));
@@ -284,8 +279,7 @@ void TstKeyboard::fruitBoxTheWindowOpensOnTakesSpace()
 {
     QWidget *reading = openStage(*m_launcher, ToolId::Fruit, Stage::Reading);
     QVERIFY(reading);
-    QApplication::setActiveWindow(reading);
-    QVERIFY(QTest::qWaitForWindowActive(reading));
+    QVERIFY(activate(reading));
     QWidget *first = reading->findChild<QWidget *>(QStringLiteral("picSmallFruit_0"));
     QVERIFY(first && first->hasFocus());
     QTest::keyClick(first, Qt::Key_Space);
@@ -313,8 +307,7 @@ void TstKeyboard::altHThenOOpensOnlineHelp()
     auto *bar = window->findChild<QMenuBar *>();
     if (!bar || bar->actions().isEmpty())
         QSKIP("this window has no menu bar");
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_H,
                     Qt::AltModifier);
     auto *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
@@ -329,8 +322,7 @@ void TstKeyboard::accessKeyActsOnTheButtonInFront()
 {
     QWidget *window = openStage(*m_launcher, ToolId::Fruit, Stage::FruitResult);
     QVERIFY(window);
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activate(window));
     auto *resultBack = window->findChild<QPushButton *>(QStringLiteral("cmdResultBack"));
     auto *back = window->findChild<QPushButton *>(QStringLiteral("cmdBack"));
     QVERIFY(resultBack && resultBack->isVisible() && back && back->isVisible());

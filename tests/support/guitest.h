@@ -90,6 +90,16 @@ inline QString textOf(const QObject *parent, const QString &name)
     return QStringLiteral("<no %1>").arg(name);
 }
 
+// Makes a window the active one, as a click on it would; false when it is
+// missing or does not become active.
+[[nodiscard]] inline bool activate(QWidget *window)
+{
+    if (!window)
+        return false;
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
 // Lets closed windows finish deleting themselves.
 inline void settle()
 {
