@@ -83,7 +83,7 @@ QGroupBox *makeFrame(const char *objectName, const QString &title, const QColor 
     // Named by its own caption: a frame inside another would otherwise be
     // read out by the outer frame's.
     if (!title.isEmpty())
-        frame->setAccessibleName(QString(title).remove(QLatin1Char('&')));
+        frame->setAccessibleName(shownCaption(title));
     frame->setFont(verdana(8.25, true));
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, titleColour);
