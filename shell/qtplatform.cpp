@@ -1,6 +1,6 @@
 #include "qtplatform.h"
 
-#include "printing.h"
+#include "qtplatformprint.h"
 #include "siteaddresses.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform.h"
-#include "printing.h"
+#include "qtplatformprint.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "printing.h"
+#include "qtplatformprint.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -6,7 +6,7 @@ class QPrintDialog;
 
 namespace orbelle {
 
-// Printing lives in a module of its own, orbelle-print.so, beside the
+// QtPlatform's printing, in a module of its own, orbelle-print.so, beside the
 // windows' module: its library is large, and a run that never prints never
 // loads it. QtPlatform loads it on the first print.
 inline constexpr const char *kPrintModuleName = "orbelle-print.so";

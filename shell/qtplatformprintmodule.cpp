@@ -1,5 +1,5 @@
 // The entry of orbelle-print.so, which the windows load on their first print.
-#include "printing.h"
+#include "qtplatformprint.h"
 
 extern "C" Q_DECL_EXPORT bool orbelle_print(QWidget *parent, const orbelle::PrintJob &job)
 {

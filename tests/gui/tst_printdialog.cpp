@@ -1,4 +1,4 @@
-#include "shell/printing.h"
+#include "shell/qtplatformprint.h"
 #include "shell/qtplatform.h"
 
 #include <QApplication>
