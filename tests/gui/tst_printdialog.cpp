@@ -1,5 +1,5 @@
-#include "shell/qtplatformprint.h"
 #include "shell/qtplatform.h"
+#include "shell/qtplatformprint.h"
 
 #include <QApplication>
 #include <QMessageBox>
